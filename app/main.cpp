@@ -3,6 +3,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(DoorstepPlugin)
+Q_IMPORT_QML_PLUGIN(Doorstep_EnginePlugin)
 
 int main(int argc, char* argv[])
 {

@@ -46,3 +46,35 @@ function(doorstep_test)
 endfunction()
 
 include(GoogleTest)
+
+# doorstep_qml_layer(NAME <target> URI <module> DIR <folder> [LINKS <targets>...])
+# A static library and QML module made of every C++ source below DIR. Classes marked QML_ELEMENT become
+# scene types of module URI; scenes import it, and the program imports its plugin.
+function(doorstep_qml_layer)
+    cmake_parse_arguments(ARG "" "NAME;URI;DIR" "LINKS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
+    file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE ${ARG_DIR} ${ARG_DIR}/*.qml)
+    qt_add_library(${ARG_NAME} STATIC)
+    set(qml_args)
+    if(qml_files)
+        set(qml_args QML_FILES ${qml_files})
+    endif()
+    qt_add_qml_module(${ARG_NAME}
+        URI ${ARG_URI}
+        VERSION 1.0
+        RESOURCE_PREFIX /qt/qml
+        SOURCES ${sources}
+        ${qml_args}
+        NO_PLUGIN_OPTIONAL
+    )
+    # Generated type registrations include each header by its bare name.
+    set(header_dirs)
+    foreach(source IN LISTS sources)
+        get_filename_component(folder ${source} DIRECTORY)
+        list(APPEND header_dirs ${folder})
+    endforeach()
+    list(REMOVE_DUPLICATES header_dirs)
+    target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR} PRIVATE ${header_dirs})
+    target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LINKS} Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick)
+    doorstep_warnings(${ARG_NAME})
+endfunction()
