@@ -1,9 +1,6 @@
+#include "doorstep_qml_plugins.h"
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(DoorstepPlugin)
-Q_IMPORT_QML_PLUGIN(Doorstep_EnginePlugin)
 
 int main(int argc, char* argv[])
 {
