@@ -33,6 +33,12 @@ for f in "${files[@]}"; do
         grep -Eon "$bad" "$f" | head -3 >&2
         warned=1
     fi
+    # Qt's renderer drops zero-length segments, so a dot drawn as "h0" vanishes
+    # in the game while rsvg still shows it: draw dots as "h.5" or circles.
+    if grep -Eq 'd="[^"]*[hHvV]0([^.0-9]|$)' "$f"; then
+        echo "warning: $(basename "$f") has a zero-length dot (h0/v0) that Qt will not draw" >&2
+        warned=1
+    fi
     if ! grep -q 'viewBox="0 0 64 64"' "$f"; then
         echo "warning: $(basename "$f") is not drawn in the 64-unit box" >&2
         warned=1
