@@ -38,18 +38,47 @@ def sox_stats(path):
     return out
 
 
+def _lpc(x, order):
+    """Linear-prediction coefficients by the autocorrelation method."""
+    r = [sum(x[i] * x[i + k] for i in range(len(x) - k))
+         for k in range(order + 1)]
+    r[0] *= 1.0 + 1e-9
+    r[0] += 1e-12
+    a = [1.0] + [0.0] * order
+    err = r[0]
+    for i in range(1, order + 1):
+        acc = r[i] + sum(a[j] * r[i - j] for j in range(1, i))
+        k = -acc / err
+        a = [a[j] + k * a[i - j] if 0 < j < i else a[j] for j in range(i)] + \
+            [k] + a[i + 1:]
+        err *= 1.0 - k * k
+    return a
+
+
+def _residual(x, a, start, end):
+    order = len(a) - 1
+    e = [sum(a[j] * x[i - j] for j in range(order + 1))
+         for i in range(start, end)]
+    return math.sqrt(sum(v * v for v in e) / len(e))
+
+
 def seam(chans):
-    """The step at the loop point against the steps around it, and the
-    level change across it (dB)."""
+    """How well the start of the file continues its end.  A predictor is
+    fitted to the last 50 ms; its error on the first 2 ms after the join
+    is set against its error over the last 40 ms before it.  A step, gap
+    or kink at the join makes the ratio large.  Also the change in level
+    across the join (dB)."""
     worst_ratio = 0.0
     level_step = 0.0
+    w = int(0.05 * library.SR)
+    order = 24
     for c in chans:
-        w = 2000
-        around = [abs(c[i + 1] - c[i]) for i in range(len(c) - w, len(c) - 1)]
-        around += [abs(c[i + 1] - c[i]) for i in range(0, w)]
-        around.sort()
-        typical = around[int(0.99 * len(around))] + 1e-5
-        worst_ratio = max(worst_ratio, abs(c[0] - c[-1]) / typical)
+        joined = c[-w:] + c[:w]
+        a = _lpc(c[-w:], order)
+        before = _residual(joined, a, w - int(0.04 * library.SR), w)
+        after = _residual(joined, a, w, w + int(0.002 * library.SR))
+        # silence at both ends joins cleanly: floor the reference at -90 dB
+        worst_ratio = max(worst_ratio, after / max(before, 3e-5))
         m = int(0.1 * library.SR)
         tail = math.sqrt(sum(v * v for v in c[-m:]) / m)
         head = math.sqrt(sum(v * v for v in c[:m]) / m)

@@ -4,9 +4,11 @@ and the measurements both the generator and the checker use.
 Standard library only; decoding and encoding go through sox and oggenc.
 """
 
+import array
 import math
 import os
 import subprocess
+import sys
 
 SR = 44100
 
@@ -146,9 +148,8 @@ def decode(path):
     raw = subprocess.run(["sox", path, "-t", "raw", "-e", "floating-point",
                           "-b", "32", "-L", "-"], capture_output=True,
                          check=True).stdout
-    import array
     data = array.array("f")
     data.frombytes(raw)
-    if data.itemsize == 4 and __import__("sys").byteorder == "big":
+    if sys.byteorder == "big":
         data.byteswap()
     return rate, [list(data[i::chans]) for i in range(chans)]

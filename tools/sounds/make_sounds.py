@@ -761,8 +761,8 @@ def s_ambience():
                 0.08 * math.sin(TAU * 7 * i / n + 1.0))
            for i, v in enumerate(hum)]
     x = scale(hum, 1.0)
-    air = svf(w + w, 2500, 0.4, "low")[n:]
-    mix(x, onepole_hp(air, 300), 0, 0.02)
+    air = svf(w + w, 2500, 0.4, "low")
+    mix(x, onepole_hp(air, 300)[n:], 0, 0.02)
     # distant cars passing, wrapped around the cycle
     for k in range(6):
         t0 = k * L / 6 + rng.uniform(0, 3)
@@ -795,11 +795,10 @@ def s_rain():
     for _ in range(int(L * 260)):
         t = rng.uniform(0, L)
         f = rng.uniform(2500, 9000)
-        m = n_of(0.012)
-        d = mul(partials(f, 0.012, [(1, 1, 0.002)], 0.0002), [1.0] * m)
+        d = partials(f, 0.012, [(1, 1, 0.002)], 0.0002)
         o = n_of(t)
         g = rng.uniform(0.02, 0.12)
-        for i in range(m):
+        for i in range(len(d)):
             drops[(o + i) % n] += d[i] * g
     mix(x, drops, 0, 1.0)
     # heavier drips from a gutter now and then
@@ -998,8 +997,9 @@ def s_music():
     L = onepole_lp(tr.L, 9000)
     R = onepole_lp(tr.R, 9000)
     L, R = reverb([L, R], 45, 60, 70, stereo=60, wet=-8, tail=0.0)
-    # settle the very end to silence
-    return [fade(L, 0.01, 1.5), fade(R, 0.01, 1.5)]
+    # settle the very end to silence, and begin from a breath of it
+    lead = silence(0.1)
+    return [lead + fade(L, 0.01, 1.5), lead + fade(R, 0.01, 1.5)]
 
 
 CHORDS_D = {
@@ -1078,11 +1078,15 @@ def s_homeless():
                 breath = svf(white(nn, rng), f, 4.0, "band")
                 out = [a + 0.08 * b * e for a, b, e in zip(out, breath, env)]
                 tr.add(out, t0 + b0 * beat, 0.06, 0.075, wrap=True)
-    L = onepole_lp(tr.L, 8000)
-    R = onepole_lp(tr.R, 8000)
-    # pluck tails that ran past the end go round to the start
+    # filtered round the circle too, so the filter's memory crosses the join
+    n = len(tr.L)
+    L = onepole_lp(tr.L + tr.L, 8000)[n:]
+    R = onepole_lp(tr.R + tr.R, 8000)[n:]
     L, R = circular([L, R], ["reverb", "50", "55", "80", "70", "15", "-7"])
-    return [L, R]
+    # the join sits a moment before the first downbeat, between two notes,
+    # where the encoder's edges cannot smear an attack
+    k = n_of(0.12)
+    return [L[-k:] + L[:-k], R[-k:] + R[:-k]]
 
 
 GENERATORS = {
