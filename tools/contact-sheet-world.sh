@@ -25,8 +25,8 @@ for dir in "$art"/*/; do
         for f in "$dir"*.svg; do
             [ -e "$f" ] || continue
             b=$(basename "$f" .svg)
-            rsvg-convert -w 40 -h 40 "$f" -o "$tmp/$b-40.png"
-            rsvg-convert -w 80 -h 80 "$f" -o "$tmp/$b-80.png"
+            rsvg-convert -a -w 40 -h 40 "$f" -o "$tmp/$b-40.png"
+            rsvg-convert -a -w 80 -h 80 "$f" -o "$tmp/$b-80.png"
             montage "$tmp/$b-40.png" "$tmp/$b-80.png" -tile 2x1 -geometry +4+4 \
                 -background '#FBF3E4' "$tmp/$b.png"
         done
