@@ -83,7 +83,6 @@ Subscription CloudAuth::SignInWithGoogle(
             onDone(std::nullopt);
             return;
         }
-        _renewal.Clear();
         _userId = user.UserId;
         _idToken = std::move(token);
         _refreshToken = StringMember(answer, "refreshToken");
