@@ -84,10 +84,6 @@ std::string LoopbackServer::SignInAddress() const
 {
     return Url("/identity/v1/accounts:signInWithIdp?key=test-key").toString().toStdString();
 }
-std::string LoopbackServer::RefreshAddress() const
-{
-    return Url("/identity/v1/token?key=test-key").toString().toStdString();
-}
 std::string LoopbackServer::DatabaseAddress() const
 {
     return Url("/db").toString().toStdString();
@@ -203,8 +199,6 @@ void LoopbackServer::Handle(QTcpSocket* socket, Request request)
         request.Kind = Route::GoogleToken;
     else if (path == "/identity/v1/accounts:signInWithIdp")
         request.Kind = Route::SignIn;
-    else if (path == "/identity/v1/token")
-        request.Kind = Route::Refresh;
     else if (path.starts_with("/photo/"))
         request.Kind = Route::Photo;
     else if (request.Method == "PUT")
@@ -292,7 +286,6 @@ LoopbackServer::Answer LoopbackServer::Serve(const Request& request)
         const auto idToken = Issue("cloud");
         const auto refreshToken = Issue("refresh");
         _liveTokens[idToken] = account.UserId;
-        _refreshTokens[refreshToken] = account.UserId;
         Json answer {{"localId", account.UserId}, {"idToken", idToken}, {"refreshToken", refreshToken},
             {"expiresIn", std::to_string(_tokenLifetime)}};
         if (!account.DisplayName.empty())
@@ -300,18 +293,6 @@ LoopbackServer::Answer LoopbackServer::Serve(const Request& request)
         if (account.WithPhoto)
             answer["photoUrl"] = Url("/photo/" + account.UserId + ".png").toString().toStdString();
         return Answer {200, answer.dump()};
-    }
-    case Route::Refresh: {
-        auto form = ParseForm(QByteArray::fromStdString(request.Body));
-        const auto user = _refreshTokens.find(form["refresh_token"]);
-        if (form["grant_type"] != "refresh_token" || user == _refreshTokens.end())
-            return badRequest;
-        const auto idToken = Issue("cloud");
-        _liveTokens[idToken] = user->second;
-        return Answer {200,
-            Json {{"id_token", idToken}, {"refresh_token", form["refresh_token"]},
-                {"expires_in", std::to_string(_tokenLifetime)}, {"user_id", user->second}}
-                .dump()};
     }
     case Route::Photo: {
         QImage image(3, 2, QImage::Format_ARGB32);

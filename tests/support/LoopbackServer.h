@@ -16,7 +16,7 @@
 namespace tamzo::Tests {
 
 /// A small HTTP server on 127.0.0.1 that plays the cloud for tests: the account provider's token grant,
-/// the identity service's sign-in and renewal, the realtime database and a picture.
+/// the identity service's sign-in, the realtime database and a picture.
 ///
 /// It checks every token (a record belongs to the user whose token asks for it) and can be told to
 /// misbehave, per route: refuse, answer 500 or garbage, drop the connection, hold answers back until the
@@ -30,7 +30,6 @@ public:
     {
         GoogleToken,
         SignIn,
-        Refresh,
         Read,
         Write,
         Delete,
@@ -67,10 +66,9 @@ public:
     ~LoopbackServer() override;
 
     [[nodiscard]] QUrl Url(const std::string& path) const;
-    /// The four cloud addresses of this server.
+    /// The three cloud addresses of this server.
     [[nodiscard]] std::string GoogleTokenAddress() const;
     [[nodiscard]] std::string SignInAddress() const;
-    [[nodiscard]] std::string RefreshAddress() const;
     [[nodiscard]] std::string DatabaseAddress() const;
 
     void AddAccount(Account account) { _accounts.push_back(std::move(account)); }
@@ -141,7 +139,6 @@ private:
     std::vector<Account> _accounts;
     std::map<std::string, std::string> _googleTokens; // Google id token → user id
     std::map<std::string, std::string> _liveTokens; // cloud id token → user id
-    std::map<std::string, std::string> _refreshTokens; // cloud refresh token → user id
     std::map<std::string, std::map<std::string, Engine::Json>> _database;
     std::vector<FaultRule> _faults;
     std::deque<HeldAnswer> _held;

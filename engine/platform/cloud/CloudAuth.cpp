@@ -3,6 +3,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/platform/cloud/GoogleSignIn.h"
 #include "engine/platform/cloud/HttpClient.h"
 
 #include <algorithm>
@@ -18,15 +19,11 @@ std::string StringMember(const Json& object, const char* name)
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-/// A lifetime in seconds, written as text or as a number; 0 when there is none or it is not positive.
+/// A lifetime in seconds, written as text; 0 when there is none or it is not a positive number.
 double SecondsMember(const Json& object, const char* name)
 {
     const auto it = object.find(name);
-    if (it == object.end())
-        return 0.0;
-    if (it->is_number_integer())
-        return std::max<double>(0.0, static_cast<double>(it->get<std::int64_t>()));
-    if (!it->is_string())
+    if (it == object.end() || !it->is_string())
         return 0.0;
     const auto& text = it->get_ref<const std::string&>();
     long long seconds = 0;
@@ -36,23 +33,39 @@ double SecondsMember(const Json& object, const char* name)
     return static_cast<double>(seconds);
 }
 
-std::string FormValue(const std::string& text)
-{
-    return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();
-}
-
 } // namespace
 
-CloudAuth::CloudAuth(HttpClient& http, CloudAddresses addresses)
+CloudAuth::CloudAuth(HttpClient& http, CloudAddresses addresses, GoogleSignIn& google)
     : _http(http)
     , _addresses(std::move(addresses))
+    , _google(google)
 { }
 
 Subscription CloudAuth::SignInWithGoogle(
     const std::string& idToken, std::function<void(std::optional<CloudUser>)> onDone)
 {
+    // A new sign-in replaces the session: until it succeeds nobody is signed in.
+    _renewal.Clear();
+    _userId.clear();
+    _idToken.clear();
+    return Exchange(idToken, [this, onDone = std::move(onDone)](std::optional<Session> session) {
+        if (!session) {
+            onDone(std::nullopt);
+            return;
+        }
+        _userId = session->user.UserId;
+        _idToken = std::move(session->idToken);
+        ScheduleRenewal(session->lifetime);
+        onDone(std::move(session->user));
+    });
+}
+
+Subscription CloudAuth::Exchange(
+    const std::string& idToken, std::function<void(std::optional<Session>)> onDone)
+{
     Json body = Json::object();
-    body["postBody"] = "id_token=" + FormValue(idToken) + "&providerId=google.com";
+    body["postBody"] = "id_token=" + QUrl::toPercentEncoding(QString::fromStdString(idToken)).toStdString()
+        + "&providerId=google.com";
     body["requestUri"] = "http://localhost";
     body["returnSecureToken"] = true;
 
@@ -62,7 +75,7 @@ Subscription CloudAuth::SignInWithGoogle(
     request.Body = body.dump();
     request.ContentType = "application/json";
     request.Timeout = TIMEOUT;
-    return _http.Send(request, [this, onDone = std::move(onDone)](const HttpResponse& response) {
+    return _http.Send(request, [onDone = std::move(onDone)](const HttpResponse& response) {
         if (!response.Succeeded()) {
             Log::Warning("Cloud sign-in failed: " + response.Error);
             onDone(std::nullopt);
@@ -74,56 +87,44 @@ Subscription CloudAuth::SignInWithGoogle(
             onDone(std::nullopt);
             return;
         }
-        CloudUser user {StringMember(answer, "localId"), StringMember(answer, "displayName"),
-            StringMember(answer, "photoUrl")};
-        auto token = StringMember(answer, "idToken");
-        const double lifetime = SecondsMember(answer, "expiresIn");
-        if (user.UserId.empty() || token.empty() || lifetime <= 0.0) {
+        Session session {{StringMember(answer, "localId"), StringMember(answer, "displayName"),
+                             StringMember(answer, "photoUrl")},
+            StringMember(answer, "idToken"), SecondsMember(answer, "expiresIn")};
+        if (session.user.UserId.empty() || session.idToken.empty() || session.lifetime <= 0.0) {
             Log::Warning("Cloud sign-in: the answer lacks the user, the token or its lifetime");
             onDone(std::nullopt);
             return;
         }
-        _userId = user.UserId;
-        _idToken = std::move(token);
-        _refreshToken = StringMember(answer, "refreshToken");
-        ScheduleRenewal(lifetime);
-        onDone(std::move(user));
+        onDone(std::move(session));
     });
 }
 
 void CloudAuth::ScheduleRenewal(double lifetime)
 {
-    auto& loop = FrameLoop::Current();
-    _expiresAt = loop.Now(Clock::Unscaled) + lifetime;
-    if (_refreshToken.empty())
-        return;
     const double wait = std::max(1.0, std::min(lifetime - RENEW_AHEAD, lifetime / 2.0));
-    _renewal.Add(loop.After(wait, Clock::Unscaled, [this] { Renew(); }));
+    _renewal.Add(FrameLoop::Current().After(wait, Clock::Unscaled, [this] { Renew(); }));
 }
 
 void CloudAuth::Renew()
 {
-    HttpRequest request;
-    request.Verb = HttpRequest::Method::Post;
-    request.Url = QUrl(QString::fromStdString(_addresses.Refresh));
-    request.Body = "grant_type=refresh_token&refresh_token=" + FormValue(_refreshToken);
-    request.ContentType = "application/x-www-form-urlencoded";
-    request.Timeout = TIMEOUT;
-    _renewal.Add(_http.Send(request, [this](const HttpResponse& response) {
-        const Json answer = response.Succeeded() ? Json::parse(response.Body, nullptr, false) : Json();
-        auto token = answer.is_object() ? StringMember(answer, "id_token") : std::string();
-        const double lifetime = answer.is_object() ? SecondsMember(answer, "expires_in") : 0.0;
-        const auto user = answer.is_object() ? StringMember(answer, "user_id") : std::string();
-        if (token.empty() || lifetime <= 0.0 || (!user.empty() && user != _userId)) {
-            Log::Warning("Cloud sign-in: renewing the token failed"
-                + (response.Error.empty() ? std::string() : ": " + response.Error));
-            _renewal.Add(FrameLoop::Current().After(RENEW_RETRY, Clock::Unscaled, [this] { Renew(); }));
+    auto retry = [this] {
+        Log::Warning("Cloud sign-in: renewing the token failed; trying again in a minute");
+        _renewal.Add(FrameLoop::Current().After(RENEW_RETRY, Clock::Unscaled, [this] { Renew(); }));
+    };
+    _renewal.Add(_google.SignInSilently([this, retry](std::optional<std::string> idToken) {
+        if (!idToken) {
+            retry();
             return;
         }
-        _idToken = std::move(token);
-        if (auto refresh = StringMember(answer, "refresh_token"); !refresh.empty())
-            _refreshToken = std::move(refresh);
-        ScheduleRenewal(lifetime);
+        _renewal.Add(Exchange(*idToken, [this, retry](std::optional<Session> session) {
+            // The same account only: a renewal never switches users under the game.
+            if (!session || session->user.UserId != _userId) {
+                retry();
+                return;
+            }
+            _idToken = std::move(session->idToken);
+            ScheduleRenewal(session->lifetime);
+        }));
     }));
 }
 

@@ -10,10 +10,11 @@
 
 namespace tamzo::Engine {
 
+class GoogleSignIn;
 class HttpClient;
 
 /// The cloud sign-in: trades the account's identity token for the cloud's own (`accounts:signInWithIdp`)
-/// and renews it on the unscaled clock before it expires. Tokens stay in memory only.
+/// and, before that expires, signs in again silently on the unscaled clock. Tokens stay in memory only.
 class CloudAuth
 {
 public:
@@ -23,7 +24,7 @@ public:
     /// A failed renewal is tried again after this long, while the token lasts.
     static constexpr double RENEW_RETRY = 60.0;
 
-    CloudAuth(HttpClient& http, CloudAddresses addresses);
+    CloudAuth(HttpClient& http, CloudAddresses addresses, GoogleSignIn& google);
     CloudAuth(const CloudAuth&) = delete;
     CloudAuth& operator=(const CloudAuth&) = delete;
 
@@ -38,15 +39,21 @@ public:
     [[nodiscard]] const std::string& IdToken() const { return _idToken; }
 
 private:
+    struct Session
+    {
+        CloudUser user;
+        std::string idToken;
+        double lifetime = 0.0;
+    };
+    Subscription Exchange(const std::string& idToken, std::function<void(std::optional<Session>)> onDone);
     void ScheduleRenewal(double lifetime);
     void Renew();
 
     HttpClient& _http;
     CloudAddresses _addresses;
+    GoogleSignIn& _google;
     std::string _userId;
     std::string _idToken;
-    std::string _refreshToken;
-    double _expiresAt = 0.0;
     Lifetime _renewal;
 };
 

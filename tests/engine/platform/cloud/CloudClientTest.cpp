@@ -28,8 +28,7 @@ protected:
     {
         server.AddAccount({"refresh-of-ann", "ann-id", "Ann", true});
         setenv(GoogleSignIn::REFRESH_TOKEN_VARIABLE, "refresh-of-ann", 1);
-        addresses = {server.GoogleTokenAddress(), server.SignInAddress(), server.RefreshAddress(),
-            server.DatabaseAddress()};
+        addresses = {server.GoogleTokenAddress(), server.SignInAddress(), server.DatabaseAddress()};
         logSink
             = Log::AddSink([this](LogLevel, std::string_view line) { logged += std::string(line) + "\n"; });
         Log::SetQuiet(true);
@@ -102,7 +101,7 @@ TEST_F(CloudClientTest, SendsOnlyHttpsOrToThisMachine)
     ASSERT_TRUE(response.has_value()) << "a refusal answers at once";
     EXPECT_EQ(response->Result, HttpResponse::Outcome::Refused);
 
-    const CloudAddresses plain {"http://cloud.example.org/t", "https://a/b", "https://a/c", "https://a/d"};
+    const CloudAddresses plain {"http://cloud.example.org/t", "https://a/b", "https://a/c"};
     EXPECT_NE(plain.Problem(), "");
     EXPECT_EQ(addresses.Problem(), "");
 }
@@ -182,7 +181,7 @@ TEST_F(CloudClientTest, SignsInSilentlyAndRenewsTheTokenBeforeItExpires)
     server.SetTokenLifetime(400);
     GoogleSignIn google(http, addresses);
     google.Configure("12345678901-abcdefghijklmnopqrstuvwxyz012345.apps.example.com");
-    CloudAuth auth(http, addresses);
+    CloudAuth auth(http, addresses, google);
     const auto user = SignIn(google, auth);
     ASSERT_TRUE(user.has_value());
     EXPECT_EQ(user->UserId, "ann-id");
@@ -193,16 +192,17 @@ TEST_F(CloudClientTest, SignsInSilentlyAndRenewsTheTokenBeforeItExpires)
 
     loop.Advance(99.0);
     tamzo::Tests::PumpFor(20);
-    EXPECT_EQ(server.CountOf(Route::Refresh), 0U);
+    EXPECT_EQ(server.CountOf(Route::SignIn), 1U);
     loop.Advance(2.0);
     ASSERT_TRUE(PumpUntil([&] { return auth.IdToken() != first; }));
-    EXPECT_EQ(server.CountOf(Route::Refresh), 1U);
+    EXPECT_EQ(server.CountOf(Route::SignIn), 2U);
+    EXPECT_EQ(auth.UserId(), "ann-id");
 
     // A failed renewal keeps the token it has and tries again a minute later.
-    server.SetFault(Route::Refresh, Fault::ServerError, 1);
+    server.SetFault(Route::SignIn, Fault::ServerError, 1);
     const auto second = auth.IdToken();
     loop.Advance(101.0);
-    ASSERT_TRUE(PumpUntil([&] { return server.CountOf(Route::Refresh) == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return server.CountOf(Route::SignIn) == 3; }));
     tamzo::Tests::PumpFor(20);
     EXPECT_EQ(auth.IdToken(), second);
     loop.Advance(61.0);
@@ -212,7 +212,7 @@ TEST_F(CloudClientTest, SignsInSilentlyAndRenewsTheTokenBeforeItExpires)
 TEST_F(CloudClientTest, NoAccountOrABadAnswerIsNoUser)
 {
     GoogleSignIn google(http, addresses);
-    CloudAuth auth(http, addresses);
+    CloudAuth auth(http, addresses, google);
     // Without the web client id nothing is asked.
     EXPECT_FALSE(SignIn(google, auth).has_value());
     EXPECT_EQ(server.Requests().size(), 0U);
@@ -243,7 +243,7 @@ TEST_F(CloudClientTest, StoresReadsAndRemovesTextRecordsUnderTheUsersOwnNode)
 {
     GoogleSignIn google(http, addresses);
     google.Configure("12345678901-abcdefghijklmnopqrstuvwxyz012345.apps.example.com");
-    CloudAuth auth(http, addresses);
+    CloudAuth auth(http, addresses, google);
     ASSERT_TRUE(SignIn(google, auth).has_value());
     CloudDatabase database(http, addresses.Database, auth);
 
