@@ -1,6 +1,7 @@
 #include "game/simulation/actions/GameTriggersConstructor.h"
 
 #include "engine/core/Log.h"
+#include "framework/addons/Extensions.h"
 
 #include <exception>
 #include <string>
@@ -63,8 +64,8 @@ Constructable::TriggerSummary GameTriggersConstructor::GetSummary() const
     Constructable::TriggerSummary summary;
     for (const auto& step : _sequence) {
         const auto part = step->GetSummary();
-        for (const auto& [type, value] : part.Attributes)
-            summary.Attributes[type] += value;
+        if (!part.Attributes.empty())
+            summary.Attributes = Addons::Extensions::UnionDictionaries(summary.Attributes, part.Attributes);
         if (part.TimeSpend > 0)
             summary.TimeSpend += part.TimeSpend;
         if (part.MoneyValue != 0)
