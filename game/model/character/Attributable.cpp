@@ -33,7 +33,8 @@ Attributable::AttributeValues Attributable::GetAttributesByTimeSpend(int minutes
     return changes;
 }
 
-void Attributable::AddAttributesPerMinuteDictionary(Attribute::PerMinuteSource source, const AttributeValues& rates)
+void Attributable::AddAttributesPerMinuteDictionary(
+    Attribute::PerMinuteSource source, const AttributeValues& rates)
 {
     for (const auto& [type, rate] : rates) {
         if (const auto it = Attributes.find(type); it != Attributes.end())
@@ -41,7 +42,8 @@ void Attributable::AddAttributesPerMinuteDictionary(Attribute::PerMinuteSource s
     }
 }
 
-void Attributable::SetAttributesPerMinuteDictionary(Attribute::PerMinuteSource source, const AttributeValues& rates)
+void Attributable::SetAttributesPerMinuteDictionary(
+    Attribute::PerMinuteSource source, const AttributeValues& rates)
 {
     for (const auto& [type, rate] : rates) {
         if (const auto it = Attributes.find(type); it != Attributes.end())
@@ -70,7 +72,8 @@ Attributable::AttributeMap Attributable::LoadAttributes(
     AttributeMap attributes;
     for (const auto type : GameData::Enums::Values<AttributeType>()) {
         const auto it = stored.find(type);
-        attributes.emplace(type, it == stored.end() ? std::make_shared<Attribute>() : Attribute::FromDTO(it->second));
+        attributes.emplace(
+            type, it == stored.end() ? std::make_shared<Attribute>() : Attribute::FromDTO(it->second));
     }
     for (const auto& [type, value] : stored) {
         if (!attributes.contains(type))

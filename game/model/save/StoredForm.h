@@ -52,7 +52,10 @@ template <> struct StoredForm<bool>
 /// Whole numbers are 32-bit: a number outside that range, or with a fraction, is not a stored whole number.
 template <> struct StoredForm<int>
 {
-    static Engine::Json Write(int value, const JsonSerializerSettings& /*settings*/) { return static_cast<std::int64_t>(value); }
+    static Engine::Json Write(int value, const JsonSerializerSettings& /*settings*/)
+    {
+        return static_cast<std::int64_t>(value);
+    }
     static void Read(const Engine::Json& json, int& value, JsonReader::Context& context)
     {
         constexpr auto low = std::numeric_limits<int>::min();
@@ -91,7 +94,10 @@ template <> struct StoredForm<float>
 
 template <> struct StoredForm<std::string>
 {
-    static Engine::Json Write(const std::string& value, const JsonSerializerSettings& /*settings*/) { return value; }
+    static Engine::Json Write(const std::string& value, const JsonSerializerSettings& /*settings*/)
+    {
+        return value;
+    }
     static void Read(const Engine::Json& json, std::string& value, JsonReader::Context& context)
     {
         if (!json.is_string())
@@ -151,7 +157,10 @@ template <StoredRecord T> struct StoredForm<T>
 /// A member that may be absent: the writer leaves it out when empty.
 template <typename T> struct StoredForm<std::optional<T>>
 {
-    static Engine::Json Write(const std::optional<T>& value, const JsonSerializerSettings& settings) { return StoredForm<T>::Write(*value, settings); }
+    static Engine::Json Write(const std::optional<T>& value, const JsonSerializerSettings& settings)
+    {
+        return StoredForm<T>::Write(*value, settings);
+    }
     static void Read(const Engine::Json& json, std::optional<T>& value, JsonReader::Context& context)
     {
         value.emplace();
@@ -274,7 +283,8 @@ template <> struct StoredForm<QDateTime>
     {
         if (!json.is_string())
             context.Fail("expected a date and time");
-        const auto read = QDateTime::fromString(QString::fromStdString(json.get<std::string>()), Qt::ISODateWithMs);
+        const auto read
+            = QDateTime::fromString(QString::fromStdString(json.get<std::string>()), Qt::ISODateWithMs);
         if (!read.isValid())
             context.Fail("expected a date and time");
         moment = read.toLocalTime();

@@ -100,7 +100,8 @@ TEST(Attributable, HoldsFiveFullAttributesInTheirOrder)
         EXPECT_EQ(attribute->Value().Value(), 100.0F);
     }
     EXPECT_EQ(order,
-        (std::vector<Type> {Type::Health, Type::Satiety, Type::Cheerfulness, Type::Happiness, Type::Temperature}));
+        (std::vector<Type> {
+            Type::Health, Type::Satiety, Type::Cheerfulness, Type::Happiness, Type::Temperature}));
     EXPECT_EQ(Attribute::PER_MINUTE_NEGATIVE_SOURCE.at(Type::Temperature), Source::NegativeFromTemperature);
 }
 
@@ -108,7 +109,8 @@ TEST(Attributable, TurnsTimeIntoChangesFromTheRateSums)
 {
     Attributable attributable;
     attributable.SetAttributesPerMinuteDictionary(Source::DifficultyInitial, {{Type::Satiety, -0.03F}});
-    attributable.AddAttributesPerMinuteDictionary(Source::Effects, {{Type::Satiety, -0.02F}, {Type::Health, 0.1F}});
+    attributable.AddAttributesPerMinuteDictionary(
+        Source::Effects, {{Type::Satiety, -0.02F}, {Type::Health, 0.1F}});
     const auto changes = attributable.GetAttributesByTimeSpend(60);
     ASSERT_EQ(changes.size(), 5u);
     EXPECT_NEAR(changes.at(Type::Satiety), -3.0F, 1e-5F);
