@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Json.h"
+#include "engine/core/Vector2Int.h"
 #include "game/model/config/Enums.h"
 #include "game/model/save/JsonReader.h"
 #include "game/model/save/JsonWriter.h"
@@ -258,6 +260,43 @@ template <typename K, typename V> struct StoredForm<tsl::ordered_map<K, V>>
             entries.insert_or_assign(key, std::move(value));
             context.Pop();
         }
+    }
+};
+
+/// A colour is an object of its four floats "r", "g", "b", "a"; a member the JSON lacks stays as it was.
+template <> struct StoredForm<Engine::Color>
+{
+    static Engine::Json Write(const Engine::Color& color, const JsonSerializerSettings& /*settings*/)
+    {
+        return Engine::Json {{"r", color.r}, {"g", color.g}, {"b", color.b}, {"a", color.a}};
+    }
+    static void Read(const Engine::Json& json, Engine::Color& color, JsonReader::Context& context)
+    {
+        if (!json.is_object())
+            context.Fail("expected an object");
+        JsonReader reader(json, context);
+        reader("r", color.r);
+        reader("g", color.g);
+        reader("b", color.b);
+        reader("a", color.a);
+    }
+};
+
+/// An integer pair is an object of "x" and "y".
+template <> struct StoredForm<Engine::Vector2Int>
+{
+    static Engine::Json Write(const Engine::Vector2Int& pair, const JsonSerializerSettings& /*settings*/)
+    {
+        return Engine::Json {
+            {"x", static_cast<std::int64_t>(pair.x)}, {"y", static_cast<std::int64_t>(pair.y)}};
+    }
+    static void Read(const Engine::Json& json, Engine::Vector2Int& pair, JsonReader::Context& context)
+    {
+        if (!json.is_object())
+            context.Fail("expected an object");
+        JsonReader reader(json, context);
+        reader("x", pair.x);
+        reader("y", pair.y);
     }
 };
 
