@@ -128,6 +128,9 @@ TEST(SaveKillTest, AProcessKilledAtAnyMomentOfASaveLeavesTheOldRecordOrTheNewOne
     for (int run = 0; run < 15; ++run) {
         Child child;
         child.Start(folder.Path().string());
+        // Start-up is not what is tested: the kill comes once the save loop runs.
+        for (int wait = 0; wait < 500 && child.text.find('\n') == std::string::npos; ++wait)
+            child.ReadFor(0.02);
         child.ReadFor(std::uniform_real_distribution<double>(0.01, 0.25)(random));
         child.Kill();
         ++kills;
