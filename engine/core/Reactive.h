@@ -30,7 +30,7 @@ public:
     [[nodiscard]] Subscription Connect(Callback callback)
     {
         auto slot = std::make_shared<Slot>(Slot {std::move(callback), true});
-        _state->slots.push_back(slot);
+        _state->listeners.push_back(slot);
         return Subscription([weak = std::weak_ptr<State>(_state), slot] {
             slot->alive = false;
             if (auto state = weak.lock())
@@ -42,7 +42,7 @@ public:
     {
         // Holding the state keeps the list valid even if a listener destroys the signal's owner.
         const auto state = _state;
-        const auto snapshot = state->slots;
+        const auto snapshot = state->listeners;
         ++state->notifying;
         for (const auto& slot : snapshot) {
             if (slot->alive)
@@ -55,7 +55,7 @@ public:
     [[nodiscard]] std::size_t ListenerCount() const
     {
         std::size_t count = 0;
-        for (const auto& slot : _state->slots)
+        for (const auto& slot : _state->listeners)
             count += slot->alive ? 1 : 0;
         return count;
     }
@@ -68,12 +68,12 @@ private:
     };
     struct State
     {
-        std::vector<std::shared_ptr<Slot>> slots;
+        std::vector<std::shared_ptr<Slot>> listeners; // not "slots": Qt defines that word
         int notifying = 0;
         void Compact()
         {
             if (notifying == 0)
-                std::erase_if(slots, [](const auto& slot) { return !slot->alive; });
+                std::erase_if(listeners, [](const auto& slot) { return !slot->alive; });
         }
     };
     std::shared_ptr<State> _state = std::make_shared<State>();

@@ -1,0 +1,325 @@
+#include "engine/platform/audio/AudioManager.h"
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace tamzo::Engine {
+
+namespace {
+// Positions are in canvas units; this maps the canvas edge to one unit left or right of the listener.
+constexpr float POSITION_SCALE = 1.0F / 200.0F;
+// Loopback renders in blocks this long so that fades and followers move smoothly in tests too.
+constexpr int RENDER_BLOCK = 441;
+
+ALCdevice* AsDevice(void* device)
+{
+    return static_cast<ALCdevice*>(device);
+}
+} // namespace
+
+bool AudioSource::IsPlaying() const
+{
+    if (_stopped || _manager == nullptr)
+        return false;
+    if (_source != 0) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(_source, AL_SOURCE_STATE, &state);
+        return state == AL_PLAYING || state == AL_INITIAL;
+    }
+    return _loop || _manager->Now() - _startedAt < _clip->Length();
+}
+
+float AudioSource::Gain() const
+{
+    if (_manager == nullptr)
+        return 0.0F;
+    const auto index = AudioManager::Index(_channel);
+    if (_manager->_mutes[index])
+        return 0.0F;
+    float fade = 1.0F;
+    if (_fadeLength > 0.0)
+        fade = static_cast<float>(std::clamp((_manager->Now() - _fadeStart) / _fadeLength, 0.0, 1.0));
+    return _manager->_master * _manager->_volumes[index] * fade;
+}
+
+void AudioSource::Stop()
+{
+    if (_stopped)
+        return;
+    _stopped = true;
+    if (_manager != nullptr)
+        _manager->Release(*this);
+}
+
+void AudioSource::StartFade(double seconds)
+{
+    if (_manager == nullptr)
+        return;
+    _fadeStart = _manager->Now();
+    _fadeLength = std::max(0.0, seconds);
+    _manager->ApplyGain(*this);
+}
+
+AudioManager::AudioManager(Output output)
+{
+    OpenDevice(output);
+    _lifetime.Add(FrameLoop::Current().OnUpdate([this](double) { Update(); }, Clock::Unscaled));
+}
+
+void AudioManager::OpenDevice(Output output)
+{
+    _output = Output::Silent;
+    if (output == Output::Silent)
+        return;
+    ALCdevice* device = nullptr;
+    if (output == Output::Loopback) {
+        auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+            alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        _render = reinterpret_cast<void*>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+        device = open != nullptr ? open(nullptr) : nullptr;
+    } else {
+        device = alcOpenDevice(nullptr);
+    }
+    if (device == nullptr) {
+        Log::Warning("no sound device: the game runs silent");
+        return;
+    }
+    const ALCint loopbackAttributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+        ALC_FLOAT_SOFT, ALC_FREQUENCY, LOOPBACK_RATE, 0};
+    ALCcontext* context = alcCreateContext(device, output == Output::Loopback ? loopbackAttributes : nullptr);
+    if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
+        if (context != nullptr)
+            alcDestroyContext(context);
+        alcCloseDevice(device);
+        Log::Warning("the sound device refused a context: the game runs silent");
+        return;
+    }
+    alDistanceModel(AL_NONE);
+    _device = device;
+    _context = context;
+    _output = output;
+}
+
+AudioManager::~AudioManager()
+{
+    _lifetime.Clear();
+    StopEverything();
+    if (_context == nullptr)
+        return;
+    for (const auto& [name, buffer] : _buffers)
+        alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(static_cast<ALCcontext*>(_context));
+    alcCloseDevice(AsDevice(_device));
+}
+
+void AudioManager::AddClip(const std::string& name, std::shared_ptr<AudioClip> clip)
+{
+    if (auto buffer = _buffers.find(name); buffer != _buffers.end()) {
+        alDeleteBuffers(1, &buffer->second);
+        _buffers.erase(buffer);
+    }
+    _clips[name] = std::move(clip);
+}
+
+bool AudioManager::LoadClip(const std::string& name, const std::string& path)
+{
+    auto clip = AudioClip::Load(path);
+    if (!clip)
+        return false;
+    AddClip(name, std::move(clip));
+    return true;
+}
+
+double AudioManager::Now() const
+{
+    if (_output == Output::Loopback)
+        return _renderedSeconds;
+    return FrameLoop::Current().Now(Clock::Unscaled);
+}
+
+unsigned AudioManager::BufferFor(const std::string& name, const AudioClip& clip)
+{
+    if (auto found = _buffers.find(name); found != _buffers.end())
+        return found->second;
+    std::vector<std::int16_t> pcm(clip.Samples().size());
+    std::transform(clip.Samples().begin(), clip.Samples().end(), pcm.begin(), [](float sample) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0F, 1.0F) * 32767.0F));
+    });
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
+        static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip.SampleRate());
+    _buffers[name] = buffer;
+    return buffer;
+}
+
+std::shared_ptr<AudioSource> AudioManager::Start(const std::string& name, AudioChannel channel, bool loop,
+    bool positional, AudioPosition position, std::function<AudioPosition()> follow)
+{
+    const auto clip = _clips.find(name);
+    if (clip == _clips.end()) {
+        if (!_reportedMissing[name])
+            Log::Error("no sound named " + name);
+        _reportedMissing[name] = true;
+        return nullptr;
+    }
+    auto source = std::make_shared<AudioSource>();
+    source->_manager = this;
+    source->_clip = clip->second;
+    source->_channel = channel;
+    source->_loop = loop;
+    source->_startedAt = Now();
+    source->_positional = positional;
+    source->_position = follow ? follow() : position;
+    source->_follow = std::move(follow);
+    if (_context != nullptr) {
+        ALuint id = 0;
+        alGenSources(1, &id);
+        source->_source = id;
+        alSourcei(id, AL_BUFFER, static_cast<ALint>(BufferFor(name, *clip->second)));
+        alSourcei(id, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        alSourcei(id, AL_SOURCE_RELATIVE, positional ? AL_FALSE : AL_TRUE);
+        ApplyPosition(*source);
+        ApplyGain(*source);
+        alSourcePlay(id);
+    }
+    _sources.push_back(source);
+    return source;
+}
+
+std::shared_ptr<AudioSource> AudioManager::Play(const std::string& name, AudioChannel channel, bool loop)
+{
+    return Start(name, channel, loop, false, {}, nullptr);
+}
+
+std::shared_ptr<AudioSource> AudioManager::PlayAt(
+    const std::string& name, AudioChannel channel, AudioPosition position)
+{
+    return Start(name, channel, false, true, position, nullptr);
+}
+
+std::shared_ptr<AudioSource> AudioManager::PlayAttached(
+    const std::string& name, AudioChannel channel, std::function<AudioPosition()> target)
+{
+    return Start(name, channel, false, true, {}, std::move(target));
+}
+
+void AudioManager::ApplyGain(AudioSource& source) const
+{
+    if (source._source != 0)
+        alSourcef(source._source, AL_GAIN, source.Gain());
+}
+
+void AudioManager::ApplyPosition(AudioSource& source) const
+{
+    if (source._source == 0)
+        return;
+    if (!source._positional) {
+        alSource3f(source._source, AL_POSITION, 0.0F, 0.0F, 0.0F);
+        return;
+    }
+    alSource3f(source._source, AL_POSITION, source._position.x * POSITION_SCALE,
+        source._position.y * POSITION_SCALE, -1.0F + source._position.z * POSITION_SCALE);
+}
+
+void AudioManager::Release(AudioSource& source)
+{
+    if (source._source != 0) {
+        alSourceStop(source._source);
+        alDeleteSources(1, &source._source);
+        source._source = 0;
+    }
+    source._manager = nullptr;
+}
+
+void AudioManager::StopAll(AudioChannel channel)
+{
+    auto sources = _sources;
+    for (auto& source : sources) {
+        if (source->_channel == channel)
+            source->Stop();
+    }
+    std::erase_if(_sources, [](const auto& s) { return s->_stopped; });
+}
+
+void AudioManager::StopEverything()
+{
+    auto sources = std::move(_sources);
+    _sources.clear();
+    for (auto& source : sources)
+        source->Stop();
+}
+
+void AudioManager::SetMasterVolume(float volume)
+{
+    _master = std::clamp(volume, 0.0F, 1.0F);
+    for (auto& source : _sources)
+        ApplyGain(*source);
+}
+
+void AudioManager::SetVolume(AudioChannel channel, float volume)
+{
+    _volumes[Index(channel)] = std::clamp(volume, 0.0F, 1.0F);
+    for (auto& source : _sources)
+        ApplyGain(*source);
+}
+
+void AudioManager::SetMute(AudioChannel channel, bool mute)
+{
+    _mutes[Index(channel)] = mute;
+    for (auto& source : _sources)
+        ApplyGain(*source);
+}
+
+std::vector<std::shared_ptr<AudioSource>> AudioManager::Playing() const
+{
+    std::vector<std::shared_ptr<AudioSource>> playing;
+    std::copy_if(_sources.begin(), _sources.end(), std::back_inserter(playing),
+        [](const auto& s) { return s->IsPlaying(); });
+    return playing;
+}
+
+void AudioManager::Update()
+{
+    for (auto& source : _sources) {
+        if (source->_follow) {
+            source->_position = source->_follow();
+            ApplyPosition(*source);
+        }
+        if (source->_fadeLength > 0.0)
+            ApplyGain(*source);
+    }
+    auto finished
+        = std::partition(_sources.begin(), _sources.end(), [](const auto& s) { return s->IsPlaying(); });
+    std::vector<std::shared_ptr<AudioSource>> done(finished, _sources.end());
+    _sources.erase(finished, _sources.end());
+    for (auto& source : done)
+        source->Stop();
+}
+
+std::vector<float> AudioManager::Render(int frames)
+{
+    std::vector<float> mix(static_cast<std::size_t>(std::max(0, frames)) * 2, 0.0F);
+    if (_output != Output::Loopback || _render == nullptr)
+        return mix;
+    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(_render);
+    for (int done = 0; done < frames;) {
+        const int block = std::min(RENDER_BLOCK, frames - done);
+        Update();
+        render(AsDevice(_device), mix.data() + static_cast<std::size_t>(done) * 2, block);
+        done += block;
+        _renderedSeconds += static_cast<double>(block) / LOOPBACK_RATE;
+    }
+    return mix;
+}
+
+} // namespace tamzo::Engine

@@ -1,0 +1,124 @@
+#include "engine/platform/audio/AudioManager.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+using namespace tamzo::Engine;
+
+namespace {
+std::shared_ptr<AudioClip> Tone(double seconds, float amplitude = 0.5F)
+{
+    const int rate = AudioManager::LOOPBACK_RATE;
+    std::vector<float> samples(static_cast<std::size_t>(seconds * rate));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i]
+            = amplitude * std::sin(2.0F * std::numbers::pi_v<float> * 440.0F * static_cast<float>(i) / rate);
+    return AudioClip::FromSamples(std::move(samples), 1, rate);
+}
+
+double Rms(const std::vector<float>& mix)
+{
+    double sum = 0.0;
+    for (const float sample : mix)
+        sum += static_cast<double>(sample) * sample;
+    return mix.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(mix.size()));
+}
+
+class LoopbackTest : public ::testing::Test
+{
+protected:
+    FrameLoop loop;
+    FrameLoop::Scope scope {loop};
+    AudioManager audio {AudioManager::Output::Loopback};
+
+    void SetUp() override
+    {
+        ASSERT_EQ(audio.CurrentOutput(), AudioManager::Output::Loopback);
+        audio.AddClip("Tone", Tone(2.0));
+    }
+    double Listen(double seconds)
+    {
+        return Rms(audio.Render(static_cast<int>(seconds * AudioManager::LOOPBACK_RATE)));
+    }
+};
+} // namespace
+
+TEST_F(LoopbackTest, ChannelVolumesAndMutesScaleWhatIsHeard)
+{
+    audio.Play("Tone", AudioChannel::Sound);
+    const double full = Listen(0.1);
+    ASSERT_GT(full, 0.05);
+
+    audio.SetVolume(AudioChannel::Sound, 0.5F);
+    EXPECT_NEAR(Listen(0.1) / full, 0.5, 0.05);
+    audio.SetMasterVolume(0.5F);
+    EXPECT_NEAR(Listen(0.1) / full, 0.25, 0.05);
+
+    audio.SetMute(AudioChannel::Sound, true);
+    Listen(0.05); // the mixer ramps gain changes over a few milliseconds
+    EXPECT_LT(Listen(0.1), 1e-4);
+
+    // Muting sounds leaves the music channel alone.
+    audio.Play("Tone", AudioChannel::Music);
+    EXPECT_NEAR(Listen(0.1) / full, 0.5, 0.05);
+}
+
+TEST_F(LoopbackTest, FadeInRisesFromSilence)
+{
+    auto music = audio.Play("Tone", AudioChannel::Music);
+    ASSERT_NE(music, nullptr);
+    music->StartFade(1.0);
+    const double start = Listen(0.1);
+    Listen(0.7);
+    const double late = Listen(0.1);
+    EXPECT_LT(start, late * 0.25);
+    EXPECT_GT(late, 0.1);
+}
+
+TEST_F(LoopbackTest, FinishedSoundsLeaveAndStopAllStopsOneChannel)
+{
+    audio.AddClip("Blip", Tone(0.2));
+    audio.Play("Blip", AudioChannel::Sound);
+    auto music = audio.Play("Tone", AudioChannel::Music, true);
+    Listen(0.5);
+    ASSERT_EQ(audio.Playing().size(), 1U);
+    EXPECT_EQ(audio.Playing().front(), music);
+
+    audio.StopAll(AudioChannel::Music);
+    EXPECT_TRUE(audio.Playing().empty());
+    EXPECT_FALSE(music->IsPlaying());
+    Listen(0.05);
+    EXPECT_LT(Listen(0.1), 1e-4);
+}
+
+TEST(AudioManager, SilentOutputKeepsTimeAndReportsAMissingSoundOnce)
+{
+    FrameLoop loop;
+    FrameLoop::Scope scope(loop);
+    AudioManager audio(AudioManager::Output::Silent);
+    audio.AddClip("Tone", Tone(1.0));
+    auto tone = audio.Play("Tone", AudioChannel::Sound);
+    ASSERT_NE(tone, nullptr);
+    EXPECT_DOUBLE_EQ(tone->Clip()->Length(), 1.0);
+    loop.Advance(0.5);
+    EXPECT_TRUE(tone->IsPlaying());
+    loop.Advance(0.6);
+    EXPECT_FALSE(tone->IsPlaying());
+
+    std::vector<std::string> errors;
+    auto sink = Log::AddSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error)
+            errors.emplace_back(line);
+    });
+    Log::SetQuiet(true);
+    EXPECT_EQ(audio.Play("Nothing", AudioChannel::Sound), nullptr);
+    EXPECT_EQ(audio.Play("Nothing", AudioChannel::Sound), nullptr);
+    Log::SetQuiet(false);
+    EXPECT_EQ(errors, (std::vector<std::string> {"no sound named Nothing"}));
+}
