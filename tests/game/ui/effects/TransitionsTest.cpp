@@ -5,6 +5,8 @@
 #include "game/ui/effects/ParticlesEmissionAnimator.h"
 #include "tests/game/ui/UiTest.h"
 
+#include "doorstep_qml_plugins.h"
+
 using namespace tamzo;
 using namespace tamzo::Test;
 

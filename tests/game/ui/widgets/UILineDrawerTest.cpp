@@ -2,6 +2,8 @@
 #include "game/ui/widgets/UILineDrawer.h"
 #include "tests/game/ui/UiTest.h"
 
+#include "doorstep_qml_plugins.h"
+
 using namespace tamzo;
 using namespace tamzo::Test;
 using UI::UILine;
