@@ -124,3 +124,17 @@ TEST_F(FrameLoopTest, TweenEndsExactlyOnItsTarget)
     for (std::size_t i = 1; i < values.size(); ++i)
         EXPECT_LE(values[i - 1], values[i]);
 }
+
+TEST_F(FrameLoopTest, CallbacksMayEndTheirOwnSubscriptionWhileRunning)
+{
+    int fixedRuns = 0;
+    Subscription fixed;
+    auto state = std::make_shared<int>(0); // a capture that would dangle if the callback died mid-call
+    fixed = loop.OnFixedUpdate([&, state] {
+        fixed.Dispose();
+        *state += 1;
+        fixedRuns += *state;
+    });
+    loop.Advance(0.1);
+    EXPECT_EQ(fixedRuns, 1);
+}
