@@ -1,38 +1,24 @@
 #pragma once
 
-<<<<<<< HEAD
 #include <QObject>
 
-    namespace tamzo::GameBehaviour
+namespace tamzo::GameBehaviour {
+
+/// A scene component that starts when its scene is ready: it subscribes and draws for the first time in
+/// `Initialize`, never earlier. Only the scene's readiness gate calls it, in the order of the scene's list.
+class IInitializable
 {
+public:
+    virtual ~IInitializable() = default;
+    virtual void Initialize() = 0;
 
-    /// A scene component that does its subscriptions and first drawing when its scene tells it to, in the
-    /// order of the scene's start list, and never earlier.
-=======
-    namespace tamzo::GameBehaviour {
+protected:
+    IInitializable() = default;
+    IInitializable(const IInitializable&) = default;
+    IInitializable& operator=(const IInitializable&) = default;
+};
 
-    /// A scene component that starts when its scene is ready: it subscribes and draws for the first time in
-    /// `Initialize`, never earlier. Only the scene's readiness gate calls it, in the scene's order.
->>>>>>> refs/heads/framework
-    class IInitializable
-    {
-    public:
-        virtual ~IInitializable() = default;
-        virtual void Initialize() = 0;
-<<<<<<< HEAD
-    };
-
-    } // namespace tamzo::GameBehaviour
+} // namespace tamzo::GameBehaviour
 
 #define TAMZO_IINITIALIZABLE_IID "tamzo.GameBehaviour.IInitializable"
-    Q_DECLARE_INTERFACE(tamzo::GameBehaviour::IInitializable, TAMZO_IINITIALIZABLE_IID)
-=======
-
-    protected:
-        IInitializable() = default;
-        IInitializable(const IInitializable&) = default;
-        IInitializable& operator=(const IInitializable&) = default;
-    };
-
-    } // namespace tamzo::GameBehaviour
->>>>>>> refs/heads/framework
+Q_DECLARE_INTERFACE(tamzo::GameBehaviour::IInitializable, TAMZO_IINITIALIZABLE_IID)
