@@ -19,9 +19,8 @@ TimeTimer::~TimeTimer()
     _isRunning = false;
 }
 
-void TimeTimer::componentComplete()
+void TimeTimer::Start()
 {
-    Behaviour::componentComplete();
     SetTimer(_onStart);
 }
 

@@ -9,7 +9,6 @@
 #include "tests/game/ui/hud/HudScope.h"
 #include "tests/support/TempFolder.h"
 
-#include "doorstep_qml_plugins.h"
 
 #include <QQmlEngine>
 
