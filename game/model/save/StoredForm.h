@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/core/Color.h"
 #include "engine/core/Json.h"
-#include "engine/core/Vector2Int.h"
 #include "game/model/config/Enums.h"
 #include "game/model/save/JsonReader.h"
 #include "game/model/save/JsonWriter.h"
@@ -170,6 +168,22 @@ template <typename T> struct StoredForm<std::optional<T>>
     }
 };
 
+/// A shared object (a dictionary that a record and its stored form hold together): the writer leaves
+/// it out when null; the reader fills the object held, making one when there is none.
+template <typename T> struct StoredForm<std::shared_ptr<T>>
+{
+    static Engine::Json Write(const std::shared_ptr<T>& value, const JsonSerializerSettings& settings)
+    {
+        return value ? StoredForm<T>::Write(*value, settings) : Engine::Json();
+    }
+    static void Read(const Engine::Json& json, std::shared_ptr<T>& value, JsonReader::Context& context)
+    {
+        if (!value)
+            value = std::make_shared<T>();
+        StoredForm<T>::Read(json, *value, context);
+    }
+};
+
 /// A list holds exactly the stored items, in stored order.
 template <typename T> struct StoredForm<std::vector<T>>
 {
@@ -260,43 +274,6 @@ template <typename K, typename V> struct StoredForm<tsl::ordered_map<K, V>>
             entries.insert_or_assign(key, std::move(value));
             context.Pop();
         }
-    }
-};
-
-/// A colour is an object of its four floats "r", "g", "b", "a"; a member the JSON lacks stays as it was.
-template <> struct StoredForm<Engine::Color>
-{
-    static Engine::Json Write(const Engine::Color& color, const JsonSerializerSettings& /*settings*/)
-    {
-        return Engine::Json {{"r", color.r}, {"g", color.g}, {"b", color.b}, {"a", color.a}};
-    }
-    static void Read(const Engine::Json& json, Engine::Color& color, JsonReader::Context& context)
-    {
-        if (!json.is_object())
-            context.Fail("expected an object");
-        JsonReader reader(json, context);
-        reader("r", color.r);
-        reader("g", color.g);
-        reader("b", color.b);
-        reader("a", color.a);
-    }
-};
-
-/// An integer pair is an object of "x" and "y".
-template <> struct StoredForm<Engine::Vector2Int>
-{
-    static Engine::Json Write(const Engine::Vector2Int& pair, const JsonSerializerSettings& /*settings*/)
-    {
-        return Engine::Json {
-            {"x", static_cast<std::int64_t>(pair.x)}, {"y", static_cast<std::int64_t>(pair.y)}};
-    }
-    static void Read(const Engine::Json& json, Engine::Vector2Int& pair, JsonReader::Context& context)
-    {
-        if (!json.is_object())
-            context.Fail("expected an object");
-        JsonReader reader(json, context);
-        reader("x", pair.x);
-        reader("y", pair.y);
     }
 };
 
