@@ -68,7 +68,7 @@ private:
     };
     struct State
     {
-        std::vector<std::shared_ptr<Slot>> listeners;
+        std::vector<std::shared_ptr<Slot>> listeners; // not "slots": Qt defines that word
         int notifying = 0;
         void Compact()
         {
