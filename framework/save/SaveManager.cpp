@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "engine/platform/CrashJournal.h"
 #include "framework/save/EncryptionManager.h"
 #include "framework/services/ServicesManager.h"
 
@@ -24,7 +25,7 @@ constexpr const char* SETTINGS_SYNC = "SyncSettings";
 /// Anomalies that the crash journal keeps.
 void CrashLog(const std::string& line)
 {
-    Log::Error(line);
+    Engine::CrashJournal::Report(line);
 }
 
 std::string Dump(const IJsonSerializable& object)

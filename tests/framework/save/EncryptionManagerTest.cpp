@@ -1,4 +1,5 @@
 #include "framework/save/EncryptionManager.h"
+#include "engine/core/AppSettings.h"
 #include "engine/core/Preferences.h"
 #include "framework/save/SaveManager.h"
 #include "framework/services/ServicesManager.h"
@@ -112,4 +113,11 @@ TEST_F(EncryptionManagerTest, RefusesWhatIsNotOneOfOurRecords)
     } catch (const std::runtime_error&) { }
     EXPECT_FALSE(EncryptionManager::Configure("short", IV));
     EXPECT_EQ(EncryptionManager::KEY(), "00000000000000000000000000000000");
+}
+
+TEST(EncryptionManagerSettingsTest, TheBuiltInSettingsHoldAUsablePair)
+{
+    const auto settings = tamzo::Engine::AppSettings::Defaults();
+    EXPECT_TRUE(EncryptionManager::Configure(settings.SaveKey, settings.SaveIv));
+    EXPECT_EQ(EncryptionManager::Decrypt(EncryptionManager::Encript("record")), "record");
 }

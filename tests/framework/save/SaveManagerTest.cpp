@@ -2,6 +2,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "engine/platform/CrashJournal.h"
 #include "engine/platform/cloud/GoogleSignIn.h"
 #include "framework/save/EncryptionManager.h"
 #include "framework/services/FirebaseServices.h"
@@ -134,12 +135,20 @@ protected:
     Engine::FrameLoop::Scope loopScope {loop};
     LoopbackServer server;
     std::string logged;
-    std::string crashLog;
-    Engine::Subscription sink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view line) {
-        logged += std::string(line) + "\n";
-        if (level == Engine::LogLevel::Error)
-            crashLog += std::string(line) + "\n";
-    });
+    Engine::Subscription sink = Engine::Log::AddSink(
+        [this](Engine::LogLevel, std::string_view line) { logged += std::string(line) + "\n"; });
+    Tests::TempFolder journalFolder;
+    std::optional<Engine::CrashJournal> journal {std::in_place, journalFolder.Path()};
+    /// What the crash journal holds so far.
+    std::string CrashLog() const { return Tests::ReadFile(journal->Journal().Path()); }
+    /// Starts the crash journal afresh.
+    void ClearCrashLog()
+    {
+        journal.reset();
+        std::filesystem::remove_all(journalFolder.Path());
+        std::filesystem::create_directories(journalFolder.Path());
+        journal.emplace(journalFolder.Path());
+    }
 };
 
 } // namespace
@@ -262,14 +271,14 @@ TEST_F(SaveManagerTest, UnreadableDeviceRecordsAreReportedAndKeptWhileTheOtherSl
         Device device(server, false);
         device.Store(TestSlot(0, "Zero", 1));
         device.preferences->SetString("save1", text);
-        crashLog.clear();
+        ClearCrashLog();
         EXPECT_EQ(device.Start(), 1);
         EXPECT_NE(device.Game(0), nullptr);
         EXPECT_EQ(device.Game(1), nullptr);
-        EXPECT_NE(crashLog.find("Save corrupted: " + text), std::string::npos);
+        EXPECT_NE(CrashLog().find(Engine::Json("Save corrupted: " + text).dump()), std::string::npos);
         EXPECT_EQ(device.preferences->GetString("save1"), text) << "the damaged record stays";
         if (std::string_view(what) != "another slot's record") {
-            EXPECT_NE(crashLog.find("LoadData Error Catched: "), std::string::npos);
+            EXPECT_NE(CrashLog().find("LoadData Error Catched: "), std::string::npos);
         }
     }
 }
@@ -393,7 +402,7 @@ TEST_F(SaveManagerTest, ADeviceWriteThatFailsAtAnyStepAnswersFalseAndKeepsTheOld
         ASSERT_TRUE(answer.has_value());
         EXPECT_FALSE(*answer);
         EXPECT_EQ(device.preferences->GetString("save0"), other);
-        EXPECT_NE(crashLog.find("Save: writing save1 to the device failed"), std::string::npos);
+        EXPECT_NE(logged.find("Save: writing save1 to the device failed"), std::string::npos);
 
         // What is on disk is the old record or the new one, whole; the other slot is untouched.
         Tests::TempFolder copy;
