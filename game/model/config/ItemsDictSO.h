@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/model/config/Dictionary.h"
+#include "game/model/config/ItemSO.h"
+
+#include <QtCore/QObject>
+
+#include <vector>
+
+namespace tamzo::GameData {
+
+/// The item catalogue: an entry for every kind of item.
+class ItemsDictSO
+{
+    Q_GADGET
+
+public:
+    /// An item that a modifier total looks at: its kind and the durability it has left.
+    struct HeldItem
+    {
+        ItemSO::ItemType Type = ItemSO::ItemType::GopUniversal;
+        float Durability = 1.0F;
+    };
+
+    Dictionary<ItemSO::ItemType, ItemSO> Items;
+
+    /// The catalogue entry of a kind, or none.
+    [[nodiscard]] const ItemSO* Find(ItemSO::ItemType type) const
+    {
+        const auto found = Items.find(type);
+        return found == Items.end() ? nullptr : &found->second;
+    }
+
+    /// The modifier of the items that still work (or never wear): the best single value, or the sum of the
+    /// stacking ones when that is larger. A stack counts once.
+    [[nodiscard]] float GetModificatorValue(
+        const std::vector<HeldItem>& items, ItemSO::ModificatorType modificator) const;
+
+    /// True when every kind of item has its entry.
+    [[nodiscard]] bool IsDictionaryComplete() const;
+
+    template <typename V> void Fields(V& v) { v("Items", Items); }
+};
+
+} // namespace tamzo::GameData
