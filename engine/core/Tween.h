@@ -22,7 +22,9 @@ enum class Ease
     InBack,
     OutElastic,
     OutBounce,
-    InOutSine
+    InOutSine,
+    InSine,
+    OutSine
 };
 
 float Evaluate(Ease ease, float t);

@@ -21,6 +21,7 @@ TimeTimer::~TimeTimer()
 
 void TimeTimer::componentComplete()
 {
+    Behaviour::componentComplete();
     SetTimer(_onStart);
 }
 

@@ -4,7 +4,6 @@
 #include "engine/scene/Behaviour.h"
 #include "framework/addons/TimeFormatting.h"
 
-#include <QQmlParserStatus>
 #include <QString>
 
 #include <string>
@@ -16,11 +15,10 @@ namespace tamzo::Addons {
 ///
 /// Seconds are rounded up before they are split, so a countdown shows 1 until it reaches 0 and 59.5
 /// reads 01:00, never 00:60.
-class TimeTimer : public Engine::Behaviour, public QQmlParserStatus
+class TimeTimer : public Engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(tamzo::Addons::TimeTimer::TimeType type READ Type WRITE SetType NOTIFY typeChanged)
     Q_PROPERTY(
         tamzo::Addons::TimeFormatting formatting READ Formatting WRITE SetFormatting NOTIFY formattingChanged)
@@ -71,7 +69,6 @@ public:
     /// `value` written with this timer's formatting, for labels; "" (and an error line) without parts.
     Q_INVOKABLE QString formattedTime(float value) const;
 
-    void classBegin() override { }
     void componentComplete() override;
 
 signals:

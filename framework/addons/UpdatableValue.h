@@ -4,17 +4,15 @@
 #include "framework/addons/UpdatableValueConfigSO.h"
 
 #include <QPointer>
-#include <QQmlParserStatus>
 
 namespace tamzo::Addons {
 
 /// A float kept between its configuration's bounds that regenerates or fatigues by one step per delay of
 /// scaled time while its mode says so.
-class UpdatableValue : public Engine::Behaviour, public QQmlParserStatus
+class UpdatableValue : public Engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(UpdatableValueConfigSO* config READ Config WRITE SetConfig NOTIFY configChanged REQUIRED)
     Q_PROPERTY(float value READ Value WRITE SetValue NOTIFY valueChanged)
     Q_PROPERTY(float valueFillAmount READ ValueFillAmount NOTIFY valueChanged)
@@ -40,10 +38,8 @@ public:
     /// One step: adds `regeneration`, then waits at a bound when the end type says so.
     Q_INVOKABLE void Regenerate(float regeneration);
 
-    /// Starts the value (`ResetValues`); scenes get it from `componentComplete`.
-    void Start();
-    void classBegin() override { }
-    void componentComplete() override { Start(); }
+    /// Starts the value (`ResetValues`); a scene's scope calls it when it starts its components.
+    void Start() override;
 
 signals:
     void configChanged();
