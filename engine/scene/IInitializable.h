@@ -11,6 +11,11 @@ class IInitializable
 public:
     virtual ~IInitializable() = default;
     virtual void Initialize() = 0;
+
+protected:
+    IInitializable() = default;
+    IInitializable(const IInitializable&) = default;
+    IInitializable& operator=(const IInitializable&) = default;
 };
 
 } // namespace tamzo::GameBehaviour

@@ -22,9 +22,11 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace tamzo::Test {
 
-/// The application object that Qt Quick needs, made once per test program.
+/// The application object that Qt Quick needs, made once per test program (or the one its main made).
 inline QGuiApplication& App()
 {
+    if (auto* existing = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return *existing;
     static int argc = 1;
     static char name[] = "doorstep-tests";
     static char* argv[] = {name, nullptr};

@@ -1,37 +1,9 @@
 #include "game/model/config/ContentLibrary.h"
 
 #include "engine/core/Log.h"
-#include "game/model/config/AchievementsDictSO.h"
-#include "game/model/config/BuisnessDictSO.h"
-#include "game/model/config/CategorysDictSO.h"
-#include "game/model/config/ColorArraySO.h"
+#include "game/model/config/ContentAssets.h"
 #include "game/model/config/ContentReader.h"
-#include "game/model/config/DifficultysDictSO.h"
-#include "game/model/config/DistrictsDictSO.h"
-#include "game/model/config/EffectsDictSO.h"
-#include "game/model/config/EventDictSO.h"
-#include "game/model/config/FloatArraySO.h"
-#include "game/model/config/ItemCategorysDictSO.h"
-#include "game/model/config/ItemsDictSO.h"
-#include "game/model/config/ItemsInfoSO.h"
-#include "game/model/config/JobsDictSO.h"
-#include "game/model/config/LocalizedTimeSO.h"
-#include "game/model/config/MiniCategoryDictSO.h"
-#include "game/model/config/PlayModesDictSO.h"
-#include "game/model/config/PlayerScoreSO.h"
-#include "game/model/config/PlayerStarterSO.h"
-#include "game/model/config/QuestsDictSO.h"
-#include "game/model/config/RarityDictSO.h"
-#include "game/model/config/RecipesDictSO.h"
-#include "game/model/config/ReputationsDictSO.h"
-#include "game/model/config/ScrollPanelSO.h"
 #include "game/model/config/SearchDropsDictSO.h"
-#include "game/model/config/SeasonsDictSO.h"
-#include "game/model/config/ShopsDictSO.h"
-#include "game/model/config/SkillsDictSO.h"
-#include "game/model/config/SpriteArraySO.h"
-#include "game/model/config/StudiesDictSO.h"
-#include "game/model/config/WritesDictSO.h"
 
 #include <algorithm>
 #include <fstream>
@@ -49,41 +21,10 @@ public:
 
     void LoadAll()
     {
-        // The order only decides the order of the faults reported.
-        Table<DifficultysDictSO>(&DifficultysDictSO::Difficultys);
-        Table<PlayModesDictSO>(&PlayModesDictSO::PlayModes);
-        Table<SeasonsDictSO>(&SeasonsDictSO::Seasons);
-        Table<EffectsDictSO>(&EffectsDictSO::Effects);
-        Table<SkillsDictSO>(&SkillsDictSO::Skills);
-        Table<ReputationsDictSO>(&ReputationsDictSO::Reputations);
-        Object<PlayerStarterSO>();
-        Table<ItemsDictSO>(&ItemsDictSO::Items);
-        Table<ItemCategorysDictSO>(&ItemCategorysDictSO::Categorys);
-        Table<RarityDictSO>(&RarityDictSO::Raritys);
-        Object<ItemsInfoSO>();
-        Table<RecipesDictSO>(&RecipesDictSO::Recipes);
-        Table<ShopsDictSO>(&ShopsDictSO::Shops);
-        auto drops = Table<SearchDropsDictSO>(&SearchDropsDictSO::Drops);
-        Object<JobsDictSO>();
-        Object<BuisnessDictSO>();
-        Table<StudiesDictSO>(&StudiesDictSO::Studies);
-        Object<QuestsDictSO>();
-        Table<MiniCategoryDictSO>(&MiniCategoryDictSO::MiniCategorys);
-        Table<DistrictsDictSO>(&DistrictsDictSO::Districts);
-        Table<EventDictSO>(&EventDictSO::Events);
-        Table<WritesDictSO>(&WritesDictSO::Writes);
-        Table<AchievementsDictSO>(&AchievementsDictSO::Achievements);
-        Table<CategorysDictSO>(&CategorysDictSO::Categorys);
-        Object<PlayerScoreSO>();
-        Object<LocalizedTimeSO>();
-        Several<ScrollPanelSO>();
-        Several<AbstractConfigs::ColorArraySO>();
-        Several<AbstractConfigs::FloatArraySO>();
-        Several<AbstractConfigs::SpriteArraySO>();
-        ResolveUnions(*drops);
+        ContentAssets::ForEach(*this);
+        ResolveUnions(Get<SearchDropsDictSO>());
     }
 
-private:
     // An asset whose file holds one table of it.
     template <typename T, typename Member> std::shared_ptr<T> Table(Member T::*member)
     {
@@ -131,6 +72,13 @@ private:
                 file, [&](ContentReader& reader, const Engine::Json& json) { reader.Read(json, *asset); });
             list.emplace_back(file.stem().string(), asset);
         }
+    }
+
+private:
+    template <typename T> T& Get()
+    {
+        return *std::const_pointer_cast<T>(
+            std::static_pointer_cast<const T>(_library._assets.at(std::type_index(typeid(T)))));
     }
 
     template <typename ReadJson> void ReadInto(const std::filesystem::path& path, ReadJson read)
