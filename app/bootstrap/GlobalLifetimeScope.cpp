@@ -53,7 +53,7 @@ void GlobalLifetimeScope::Configure(Engine::Container& container)
     _events = std::make_shared<ApplicationEvents>();
     _events->Watch(window());
     _signals = std::make_unique<QuitSignals>([this] { QuitFromSignal(); });
-    container.RegisterInstance<ApplicationEvents>(_events);
+    container.RegisterObject(_events.get());
     RegisterAudio(container);
     RegisterContent(container);
     RegisterManagers(container);
