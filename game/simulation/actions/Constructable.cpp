@@ -1,5 +1,6 @@
 #include "game/simulation/actions/Constructable.h"
 
+#include "engine/scene/LifetimeScope.h"
 #include "game/simulation/actions/GameTriggersConstructor.h"
 
 #include <stdexcept>
@@ -36,6 +37,15 @@ World& Constructable::GetWorld() const
         throw std::logic_error(std::string(metaObject()->className())
             + " runs without a world: its sequence was not initialised");
     return *_constructor->World();
+}
+
+const Engine::Container* Constructable::SceneContainer() const
+{
+    // A step authored in a scene sits in the scene's tree; one built in code is reached through its sequence.
+    auto* scope = Engine::LifetimeScope::Find(this);
+    if (!scope && _constructor)
+        scope = Engine::LifetimeScope::Find(_constructor.data());
+    return scope ? &scope->GetContainer() : nullptr;
 }
 
 } // namespace tamzo::Gameplay

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/core/Task.h"
+#include "engine/scene/Container.h"
 #include "game/model/config/AttributeKeys.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <tsl/ordered_map.h>
+
+#include <memory>
 
 namespace tamzo::Gameplay {
 
@@ -55,7 +58,17 @@ protected:
     [[nodiscard]] Gameplay::Player& GetPlayer() const;
     [[nodiscard]] Gameplay::World& GetWorld() const;
 
+    /// A content asset (a catalogue) offered by the scope of the scene the step lives in, for steps
+    /// authored in a scene; none outside a scene or when the scope does not offer it.
+    template <typename T> [[nodiscard]] std::shared_ptr<const T> FindAsset() const
+    {
+        const auto* container = SceneContainer();
+        return container ? container->template ResolveShared<const T>() : nullptr;
+    }
+
 private:
+    [[nodiscard]] const Engine::Container* SceneContainer() const;
+
     QPointer<GameTriggersConstructor> _constructor;
 };
 
