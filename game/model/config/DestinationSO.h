@@ -7,6 +7,12 @@
 
 #include <QtCore/QObject>
 
+#include <memory>
+
+namespace tamzo::Gameplay {
+class IDestination;
+} // namespace tamzo::Gameplay
+
 namespace tamzo::GameData {
 
 /// A place on the map of a district.
@@ -71,6 +77,10 @@ public:
     DestinationClass ClassType = DestinationClass::Standart;
     /// The sleep bonus of sleeping here, within plus or minus `SLEEP_MULTIPLIER_RANGE`.
     float SleepMultiplierProcentage = 0.0F;
+
+    /// A new record of what the place remembers between visits: a trash can's fill, a home, a hotel room;
+    /// none for a place that remembers nothing.
+    [[nodiscard]] std::shared_ptr<Gameplay::IDestination> GetClass() const;
 
     template <typename V> void Fields(V& v)
     {

@@ -7,14 +7,14 @@
 namespace tamzo::GameData {
 
 float ItemsDictSO::GetModificatorValue(
-    const std::vector<HeldItem>& items, ItemSO::ModificatorType modificator) const
+    const std::vector<std::shared_ptr<Gameplay::ItemData>>& items, ItemSO::ModificatorType modificator) const
 {
     bool any = false;
     float best = 0.0F;
     float stacked = 0.0F;
     for (const auto& item : items) {
-        const ItemSO* info = Find(item.Type);
-        if (!info || (item.Durability <= 0.0F && info->HasDurability))
+        const ItemSO* info = item ? Find(item->Type) : nullptr;
+        if (!info || (item->Durabilty().Value() <= 0.0F && info->HasDurability))
             continue;
         const auto found = info->Modificators.find(modificator);
         if (found == info->Modificators.end())

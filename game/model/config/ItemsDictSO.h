@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/model/character/ItemData.h"
 #include "game/model/config/Dictionary.h"
 #include "game/model/config/ItemSO.h"
 
 #include <QtCore/QObject>
 
+#include <memory>
 #include <vector>
 
 namespace tamzo::GameData {
@@ -15,13 +17,6 @@ class ItemsDictSO
     Q_GADGET
 
 public:
-    /// An item that a modifier total looks at: its kind and the durability it has left.
-    struct HeldItem
-    {
-        ItemSO::ItemType Type = ItemSO::ItemType::GopUniversal;
-        float Durability = 1.0F;
-    };
-
     Dictionary<ItemSO::ItemType, ItemSO> Items;
 
     /// The catalogue entry of a kind, or none.
@@ -33,8 +28,8 @@ public:
 
     /// The modifier of the items that still work (or never wear): the best single value, or the sum of the
     /// stacking ones when that is larger. A stack counts once.
-    [[nodiscard]] float GetModificatorValue(
-        const std::vector<HeldItem>& items, ItemSO::ModificatorType modificator) const;
+    [[nodiscard]] float GetModificatorValue(const std::vector<std::shared_ptr<Gameplay::ItemData>>& items,
+        ItemSO::ModificatorType modificator) const;
 
     /// True when every kind of item has its entry.
     [[nodiscard]] bool IsDictionaryComplete() const;

@@ -4,43 +4,44 @@
 
 namespace tamzo::GameData {
 
-std::optional<PlayerStarterSO::StarterItem> PlayerStarterSO::Pick(
+std::shared_ptr<Gameplay::ItemData> PlayerStarterSO::Pick(
     const Candidates& candidates, DifficultySO::Difficulty difficulty)
 {
     const auto found = candidates.find(difficulty);
     if (found == candidates.end() || found->second.empty())
-        return std::nullopt;
+        return nullptr;
     auto& random = Engine::Random::Shared();
     const auto& list = found->second;
     const auto& chosen = list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
-    return StarterItem {chosen.Type, random.Range(chosen.Durability.x, chosen.Durability.y)};
+    return std::make_shared<Gameplay::ItemData>(
+        chosen.Type, random.Range(chosen.Durability.x, chosen.Durability.y), 1);
 }
 
-std::optional<PlayerStarterSO::StarterItem> PlayerStarterSO::GetRandromHeaddress(
+std::shared_ptr<Gameplay::ItemData> PlayerStarterSO::GetRandromHeaddress(
     DifficultySO::Difficulty difficulty) const
 {
     return Pick(_starterHeaddress, difficulty);
 }
 
-std::optional<PlayerStarterSO::StarterItem> PlayerStarterSO::GetRandromOuterwear(
+std::shared_ptr<Gameplay::ItemData> PlayerStarterSO::GetRandromOuterwear(
     DifficultySO::Difficulty difficulty) const
 {
     return Pick(_starterOuterwear, difficulty);
 }
 
-std::optional<PlayerStarterSO::StarterItem> PlayerStarterSO::GetRandromUndergarments(
+std::shared_ptr<Gameplay::ItemData> PlayerStarterSO::GetRandromUndergarments(
     DifficultySO::Difficulty difficulty) const
 {
     return Pick(_starterUndergarments, difficulty);
 }
 
-std::optional<PlayerStarterSO::StarterItem> PlayerStarterSO::GetRandromShoes(
+std::shared_ptr<Gameplay::ItemData> PlayerStarterSO::GetRandromShoes(
     DifficultySO::Difficulty difficulty) const
 {
     return Pick(_starterShoes, difficulty);
 }
 
-std::optional<PlayerStarterSO::StarterItem> PlayerStarterSO::GetRandromAccessory(
+std::shared_ptr<Gameplay::ItemData> PlayerStarterSO::GetRandromAccessory(
     DifficultySO::Difficulty difficulty) const
 {
     return Pick(_starterAccessory, difficulty);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "game/model/character/ItemData.h"
 #include "game/model/config/Dictionary.h"
 #include "game/model/config/DifficultySO.h"
 #include "game/model/config/ItemContainer.h"
 
 #include <QtCore/QObject>
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace tamzo::GameData {
@@ -17,23 +18,20 @@ class PlayerStarterSO
     Q_GADGET
 
 public:
-    /// A drawn starting piece: its kind and durability (a new character gets one of it).
-    struct StarterItem
-    {
-        ItemSO::ItemType Type = ItemSO::ItemType::GopUniversal;
-        float Durability = 1.0F;
-    };
-
     using Candidates = Dictionary<DifficultySO::Difficulty, std::vector<ItemContainer>>;
 
     /// Each draws one candidate for the difficulty with a durability within its range; none without
     /// candidates.
-    [[nodiscard]] std::optional<StarterItem> GetRandromHeaddress(DifficultySO::Difficulty difficulty) const;
-    [[nodiscard]] std::optional<StarterItem> GetRandromOuterwear(DifficultySO::Difficulty difficulty) const;
-    [[nodiscard]] std::optional<StarterItem> GetRandromUndergarments(
+    [[nodiscard]] std::shared_ptr<Gameplay::ItemData> GetRandromHeaddress(
         DifficultySO::Difficulty difficulty) const;
-    [[nodiscard]] std::optional<StarterItem> GetRandromShoes(DifficultySO::Difficulty difficulty) const;
-    [[nodiscard]] std::optional<StarterItem> GetRandromAccessory(DifficultySO::Difficulty difficulty) const;
+    [[nodiscard]] std::shared_ptr<Gameplay::ItemData> GetRandromOuterwear(
+        DifficultySO::Difficulty difficulty) const;
+    [[nodiscard]] std::shared_ptr<Gameplay::ItemData> GetRandromUndergarments(
+        DifficultySO::Difficulty difficulty) const;
+    [[nodiscard]] std::shared_ptr<Gameplay::ItemData> GetRandromShoes(
+        DifficultySO::Difficulty difficulty) const;
+    [[nodiscard]] std::shared_ptr<Gameplay::ItemData> GetRandromAccessory(
+        DifficultySO::Difficulty difficulty) const;
 
     /// The five tables, for whoever needs to walk all of them.
     [[nodiscard]] std::vector<const Candidates*> AllCandidates() const
@@ -52,7 +50,8 @@ public:
     }
 
 private:
-    static std::optional<StarterItem> Pick(const Candidates& candidates, DifficultySO::Difficulty difficulty);
+    static std::shared_ptr<Gameplay::ItemData> Pick(
+        const Candidates& candidates, DifficultySO::Difficulty difficulty);
 
     Candidates _starterHeaddress;
     Candidates _starterOuterwear;

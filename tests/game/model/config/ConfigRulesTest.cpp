@@ -1,10 +1,14 @@
 #include "engine/core/Random.h"
+#include "game/model/character/DurabilityDestination.h"
+#include "game/model/character/HotelDestination.h"
 #include "game/model/config/BuisnessSO.h"
 #include "game/model/config/ContentReader.h"
+#include "game/model/config/DestinationSO.h"
 #include "game/model/config/DifficultySO.h"
 #include "game/model/config/FullJobSO.h"
 #include "game/model/config/ItemsDictSO.h"
 #include "game/model/config/ItemsInfoSO.h"
+#include "game/model/config/PlayerStarterSO.h"
 #include "game/model/config/SearchDropSO.h"
 #include "game/model/config/ShopItemSO.h"
 #include "game/model/config/StudySO.h"
@@ -57,15 +61,22 @@ TEST(ItemsDictSO, ModifierTotals)
         "Heater": {"Modificators": {"SleepBonus": {"Value": 0.2}}}
     }})");
     using T = ItemSO::ItemType;
+    const auto held = [](std::initializer_list<std::pair<T, float>> list) {
+        std::vector<std::shared_ptr<Gameplay::ItemData>> items;
+        for (const auto& [type, durability] : list)
+            items.push_back(std::make_shared<Gameplay::ItemData>(type, durability, 3));
+        return items;
+    };
     const auto sleep = ItemSO::ModificatorType::SleepBonus;
     EXPECT_FLOAT_EQ(
-        items.GetModificatorValue({{T::Pillow, 1}, {T::Blanket, 1}, {T::Mattress, 1}}, sleep), 0.4F);
-    EXPECT_FLOAT_EQ(items.GetModificatorValue({{T::Mattress, 1}, {T::Heater, 1}}, sleep), 0.3F);
-    EXPECT_FLOAT_EQ(items.GetModificatorValue({{T::Heater, 1}, {T::Heater, 1}}, sleep), 0.2F);
-    EXPECT_FLOAT_EQ(items.GetModificatorValue({{T::Pillow, 0}, {T::Heater, 0}}, sleep), 0.2F)
+        items.GetModificatorValue(held({{T::Pillow, 1}, {T::Blanket, 1}, {T::Mattress, 1}}), sleep), 0.4F);
+    EXPECT_FLOAT_EQ(items.GetModificatorValue(held({{T::Mattress, 1}, {T::Heater, 1}}), sleep), 0.3F);
+    EXPECT_FLOAT_EQ(items.GetModificatorValue(held({{T::Heater, 1}, {T::Heater, 1}}), sleep), 0.2F);
+    EXPECT_FLOAT_EQ(items.GetModificatorValue(held({{T::Pillow, 0}, {T::Heater, 0}}), sleep), 0.2F)
         << "a broken pillow counts for nothing; a heater has no durability to lose";
     EXPECT_FLOAT_EQ(items.GetModificatorValue({}, sleep), 0.0F);
-    EXPECT_FLOAT_EQ(items.GetModificatorValue({{T::Pillow, 1}}, ItemSO::ModificatorType::RepairValue), 0.0F);
+    EXPECT_FLOAT_EQ(
+        items.GetModificatorValue(held({{T::Pillow, 1}}), ItemSO::ModificatorType::RepairValue), 0.0F);
 }
 
 TEST(ItemsInfoSO, CaptionsPlaceARateWithinItsRange)
@@ -127,6 +138,38 @@ TEST(DrawsByWeight, FallBackWhenNothingIsDrawn)
         = Parse<SearchDropSO>(R"({"_drops": {"Bottle": {"Chance": 1.0}, "Peel": {"Chance": 0.0}}})");
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(drops.GetRandomItem(), ItemSO::ItemType::Bottle);
+}
+
+TEST(PlayerStarterSO, DrawsAPieceWithinItsDurabilityRange)
+{
+    const auto starter = Parse<PlayerStarterSO>(R"({
+        "_starterHeaddress": {"Easy": [{"Type": "Cap", "Count": 5, "Durability": {"x": 0.4, "y": 0.6}}], "Hard": []}
+    })");
+    for (int i = 0; i < 20; ++i) {
+        const auto cap = starter.GetRandromHeaddress(DifficultySO::Difficulty::Easy);
+        ASSERT_NE(cap, nullptr);
+        EXPECT_EQ(cap->Type, ItemSO::ItemType::Cap);
+        EXPECT_EQ(cap->Count.Value(), 1) << "a starting piece is one item, whatever the candidate's count";
+        EXPECT_GE(cap->Durabilty().Value(), 0.4F);
+        EXPECT_LE(cap->Durabilty().Value(), 0.6F);
+    }
+    EXPECT_EQ(starter.GetRandromHeaddress(DifficultySO::Difficulty::Hard), nullptr);
+    EXPECT_EQ(starter.GetRandromHeaddress(DifficultySO::Difficulty::Normal), nullptr);
+    EXPECT_EQ(starter.GetRandromShoes(DifficultySO::Difficulty::Easy), nullptr);
+}
+
+TEST(DestinationSO, EachClassOfPlaceGetsItsRecord)
+{
+    DestinationSO place;
+    EXPECT_EQ(place.GetClass(), nullptr);
+    place.ClassType = DestinationSO::DestinationClass::Durability;
+    EXPECT_NE(dynamic_cast<Gameplay::DurabilityDestination*>(place.GetClass().get()), nullptr);
+    place.ClassType = DestinationSO::DestinationClass::Home;
+    const auto home = place.GetClass();
+    EXPECT_NE(dynamic_cast<Gameplay::HomeDestination*>(home.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<Gameplay::HotelDestination*>(home.get()), nullptr);
+    place.ClassType = DestinationSO::DestinationClass::Hotel;
+    EXPECT_NE(dynamic_cast<Gameplay::HotelDestination*>(place.GetClass().get()), nullptr);
 }
 
 TEST(BuisnessSO, RangesByLevel)
