@@ -2,17 +2,14 @@
 
 #include "engine/scene/Behaviour.h"
 
-#include <QQmlParserStatus>
-
 namespace tamzo::GameBehaviour {
 inline namespace Framework {
 
 /// Fires one of two scene events at start, by the kind of device: a computer or a phone.
-class IfDeviceDo : public Engine::Behaviour, public QQmlParserStatus
+class IfDeviceDo : public Engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool onStart MEMBER _onStart)
     Q_PROPERTY(tamzo::GameBehaviour::Framework::IfDeviceDo::DeviceType condition MEMBER _condition)
     Q_PROPERTY(bool isConditionTrue READ IsConditionTrue)
@@ -32,9 +29,7 @@ public:
     void SetOnStart(bool onStart) { _onStart = onStart; }
 
     /// What the scene's start runs.
-    void Start();
-    void classBegin() override { }
-    void componentComplete() override { Start(); }
+    void Start() override;
 
 signals:
     void conditionTrueEvent();

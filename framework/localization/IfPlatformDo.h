@@ -3,18 +3,16 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Behaviour.h"
 
-#include <QQmlParserStatus>
 #include <QtQml/qqml.h>
 
 namespace tamzo::GameBehaviour {
 inline namespace Framework {
 
 /// Fires one of two scene events at start, by whether the game runs on the given platform.
-class IfPlatformDo : public Engine::Behaviour, public QQmlParserStatus
+class IfPlatformDo : public Engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool onStart MEMBER _onStart)
     Q_PROPERTY(tamzo::Engine::Device::RuntimePlatform condition MEMBER _condition)
 
@@ -24,9 +22,7 @@ public:
     void SetCondition(Engine::Device::RuntimePlatform condition) { _condition = condition; }
     void SetOnStart(bool onStart) { _onStart = onStart; }
 
-    void Start();
-    void classBegin() override { }
-    void componentComplete() override { Start(); }
+    void Start() override;
 
 signals:
     void conditionTrueEvent();

@@ -3,16 +3,13 @@
 #include "engine/core/Lifetime.h"
 #include "engine/scene/Behaviour.h"
 
-#include <QQmlParserStatus>
-
 namespace tamzo::Localization {
 
 /// Runs its scene event on every change of language, from its start or from `Initialize`.
-class OnLocaleChangeDoEvent : public Engine::Behaviour, public QQmlParserStatus
+class OnLocaleChangeDoEvent : public Engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool onStart MEMBER _onStart)
 
 public:
@@ -22,9 +19,7 @@ public:
     /// Listens from now on; for objects that start it themselves.
     Q_INVOKABLE void Initialize();
 
-    void Start();
-    void classBegin() override { }
-    void componentComplete() override { Start(); }
+    void Start() override;
 
 signals:
     void localizeEvent();
