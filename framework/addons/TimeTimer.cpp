@@ -19,7 +19,7 @@ TimeTimer::~TimeTimer()
     _isRunning = false;
 }
 
-void TimeTimer::componentComplete()
+void TimeTimer::Start()
 {
     Behaviour::componentComplete();
     SetTimer(_onStart);

@@ -69,7 +69,7 @@ public:
     /// `value` written with this timer's formatting, for labels; "" (and an error line) without parts.
     Q_INVOKABLE QString formattedTime(float value) const;
 
-    void componentComplete() override;
+    void Start() override;
 
 signals:
     void typeChanged();

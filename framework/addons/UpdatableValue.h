@@ -38,7 +38,7 @@ public:
     /// One step: adds `regeneration`, then waits at a bound when the end type says so.
     Q_INVOKABLE void Regenerate(float regeneration);
 
-    /// Starts the value (`ResetValues`); a scene's scope calls it when it starts its components.
+    /// Starts the value (`ResetValues`); scenes get it when the component starts.
     void Start() override;
 
 signals:
