@@ -22,14 +22,15 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace tamzo::Test {
 
-/// The application object that Qt Quick needs, made once per test program.
-inline QGuiApplication& App()
+/// The application object that Qt Quick needs, made once per test program and kept to its end (Qt's
+/// own objects must not outlive it at exit).
+inline void App()
 {
     static int argc = 1;
     static char name[] = "doorstep-tests";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
+    if (QCoreApplication::instance() == nullptr)
+        new QGuiApplication(argc, argv);
 }
 
 /// Makes sure the application object exists before anything of Qt Quick is made.
