@@ -4,13 +4,18 @@
 
 namespace tamzo::GameBehaviour {
 
-/// A scene component that does its subscriptions and first drawing when its scene tells it to, in the
-/// order of the scene's start list, and never earlier.
+/// A scene component that starts when its scene is ready: it subscribes and draws for the first time in
+/// `Initialize`, never earlier. Only the scene's readiness gate calls it, in the order of the scene's list.
 class IInitializable
 {
 public:
     virtual ~IInitializable() = default;
     virtual void Initialize() = 0;
+
+protected:
+    IInitializable() = default;
+    IInitializable(const IInitializable&) = default;
+    IInitializable& operator=(const IInitializable&) = default;
 };
 
 } // namespace tamzo::GameBehaviour

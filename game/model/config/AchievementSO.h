@@ -1,10 +1,16 @@
 #pragma once
 
+#include "game/model/config/Color.h"
+#include "game/model/config/LocalizedText.h"
+#include "game/model/config/Picture.h"
+
 #include <QtCore/QObject>
+
+#include <string>
 
 namespace tamzo::GameData {
 
-/// An achievement.
+/// An achievement: its badge, its texts, how much progress it takes and its reward.
 class AchievementSO
 {
     Q_GADGET
@@ -37,6 +43,27 @@ public:
         Secret,
     };
     Q_ENUM(DifficultyType)
+
+    Picture Image;
+    GameData::Color Color;
+    std::string Id;
+    LocalizedText Name;
+    LocalizedText Description;
+    int MaxProgress = 0;
+    int Reward = 0;
+    DifficultyType Difficulty = DifficultyType::Casual;
+
+    template <typename V> void Fields(V& v)
+    {
+        v("Image", Image);
+        v("Color", Color);
+        v("Id", Id);
+        v("Name", Name);
+        v("Description", Description);
+        v("MaxProgress", MaxProgress);
+        v("Reward", Reward);
+        v("Difficulty", Difficulty);
+    }
 };
 
 } // namespace tamzo::GameData

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/model/config/Color.h"
+#include "game/model/config/LocalizedText.h"
+#include "game/model/config/Picture.h"
+
 #include <QtCore/QObject>
 
 namespace tamzo::GameData {
@@ -23,6 +27,17 @@ public:
         Business,
     };
     Q_ENUM(CategoryType)
+
+    LocalizedText Name;
+    GameData::Color Color;
+    Picture Icon;
+
+    template <typename V> void Fields(V& v)
+    {
+        v("Name", Name);
+        v("Color", Color);
+        v("Icon", Icon);
+    }
 };
 
 } // namespace tamzo::GameData

@@ -1,10 +1,21 @@
 #pragma once
 
+#include "game/model/config/Color.h"
+#include "game/model/config/FloatPair.h"
+#include "game/model/config/LocalizedText.h"
+#include "game/model/config/Picture.h"
+
 #include <QtCore/QObject>
+
+#include <memory>
+
+namespace tamzo::Gameplay {
+class IDestination;
+} // namespace tamzo::Gameplay
 
 namespace tamzo::GameData {
 
-/// A place on a district's map.
+/// A place on the map of a district.
 class DestinationSO
 {
     Q_GADGET
@@ -49,6 +60,40 @@ public:
         Hotel,
     };
     Q_ENUM(DestinationClass)
+
+    /// The bound, either way, of the sleep bonus of a place.
+    static constexpr float SLEEP_MULTIPLIER_RANGE = 2.0F;
+
+    LocalizedText Name;
+    GameData::Color Color;
+    Picture Sprite;
+    /// Where the place's picture sits on the map.
+    FloatPair Position;
+    /// Where the route to the place ends on the map.
+    FloatPair PointPosition;
+    /// The place shows a fill level.
+    bool HasFillAmount = false;
+    bool UnlockedByDefault = true;
+    DestinationClass ClassType = DestinationClass::Standart;
+    /// The sleep bonus of sleeping here, within plus or minus `SLEEP_MULTIPLIER_RANGE`.
+    float SleepMultiplierProcentage = 0.0F;
+
+    /// A new record of what the place remembers between visits: a trash can's fill, a home, a hotel room;
+    /// none for a place that remembers nothing.
+    [[nodiscard]] std::shared_ptr<Gameplay::IDestination> GetClass() const;
+
+    template <typename V> void Fields(V& v)
+    {
+        v("Name", Name);
+        v("Color", Color);
+        v("Sprite", Sprite);
+        v("Position", Position);
+        v("PointPosition", PointPosition);
+        v("HasFillAmount", HasFillAmount);
+        v("UnlockedByDefault", UnlockedByDefault);
+        v("ClassType", ClassType);
+        v("SleepMultiplierProcentage", SleepMultiplierProcentage);
+    }
 };
 
 } // namespace tamzo::GameData

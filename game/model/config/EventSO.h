@@ -1,14 +1,16 @@
 #pragma once
 
 #include "game/model/config/DistrictSO.h"
+#include "game/model/config/EventPageSO.h"
 
 #include <QtCore/QObject>
 
 #include <map>
+#include <vector>
 
 namespace tamzo::GameData {
 
-/// A story event.
+/// A story event: its pages and when and where it may come.
 class EventSO
 {
     Q_GADGET
@@ -47,6 +49,19 @@ public:
             {DistrictRequiredType::Koltsevaya, DistrictSO::DistrictType::Koltsevaya},
         };
         return table;
+    }
+
+    std::vector<EventPageSO> Pages;
+    DistrictRequiredType DistrictRequired = DistrictRequiredType::All;
+    EventConditionsType EventConditions = EventConditionsType::SpecialHomelessing;
+    int DayRequired = 0;
+
+    template <typename V> void Fields(V& v)
+    {
+        v("Pages", Pages);
+        v("DistrictRequired", DistrictRequired);
+        v("EventConditions", EventConditions);
+        v("DayRequired", DayRequired);
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/model/config/Color.h"
+
 #include <QtCore/QObject>
 
 namespace tamzo::GameData {
@@ -16,6 +18,10 @@ public:
         Story,
     };
     Q_ENUM(PlayMode)
+
+    GameData::Color Color;
+
+    template <typename V> void Fields(V& v) { v("Color", Color); }
 };
 
 } // namespace tamzo::GameData

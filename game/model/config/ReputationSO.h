@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/model/config/Color.h"
+#include "game/model/config/LocalizedText.h"
+
 #include <QtCore/QObject>
 
 namespace tamzo::GameData {
@@ -17,6 +20,18 @@ public:
         Gopniks,
     };
     Q_ENUM(ReputationType)
+
+    LocalizedText Name;
+    GameData::Color Color;
+    /// The reputation's ceiling.
+    int Max = 0;
+
+    template <typename V> void Fields(V& v)
+    {
+        v("Name", Name);
+        v("Color", Color);
+        v("Max", Max);
+    }
 };
 
 } // namespace tamzo::GameData

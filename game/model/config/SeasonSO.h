@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/model/config/Color.h"
+#include "game/model/config/Dictionary.h"
+#include "game/model/config/LocalizedText.h"
+#include "game/model/config/WeatherSO.h"
+
 #include <QtCore/QObject>
 
 namespace tamzo::GameData {
@@ -18,6 +23,17 @@ public:
         Spring,
     };
     Q_ENUM(Season)
+
+    LocalizedText Name;
+    GameData::Color Color;
+    Dictionary<WeatherSO::WeatherType, WeatherSO> Weathers;
+
+    template <typename V> void Fields(V& v)
+    {
+        v("Name", Name);
+        v("Color", Color);
+        v("Weathers", Weathers);
+    }
 };
 
 } // namespace tamzo::GameData

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/model/config/Dictionary.h"
+#include "game/model/config/ItemSO.h"
+#include "game/model/config/LocalizedText.h"
+#include "game/model/config/ShopItemSO.h"
+
 #include <QtCore/QObject>
 
 namespace tamzo::GameData {
@@ -20,6 +25,15 @@ public:
         MinimarketBald,
     };
     Q_ENUM(ShopType)
+
+    LocalizedText Name;
+    Dictionary<ItemSO::ItemType, ShopItemSO> Items;
+
+    template <typename V> void Fields(V& v)
+    {
+        v("Name", Name);
+        v("Items", Items);
+    }
 };
 
 } // namespace tamzo::GameData

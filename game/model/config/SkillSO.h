@@ -1,10 +1,13 @@
 #pragma once
 
+#include "game/model/config/Color.h"
+#include "game/model/config/LocalizedText.h"
+
 #include <QtCore/QObject>
 
 namespace tamzo::GameData {
 
-/// A skill of the character.
+/// A skill of the character: its colour and the texts of its card.
 class SkillSO
 {
     Q_GADGET
@@ -19,6 +22,21 @@ public:
         Survival,
     };
     Q_ENUM(Skill)
+
+    GameData::Color Color;
+    LocalizedText Name;
+    LocalizedText Info;
+    LocalizedText UltInfo;
+    LocalizedText MaxLevelAchievedConfirmAction;
+
+    template <typename V> void Fields(V& v)
+    {
+        v("Color", Color);
+        v("Name", Name);
+        v("Info", Info);
+        v("UltInfo", UltInfo);
+        v("MaxLevelAchievedConfirmAction", MaxLevelAchievedConfirmAction);
+    }
 };
 
 } // namespace tamzo::GameData

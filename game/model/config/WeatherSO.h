@@ -1,10 +1,17 @@
 #pragma once
 
+#include "game/model/config/AttributeKeys.h"
+#include "game/model/config/Color.h"
+#include "game/model/config/Dictionary.h"
+#include "game/model/config/IntPair.h"
+#include "game/model/config/LocalizedText.h"
+#include "game/model/config/Picture.h"
+
 #include <QtCore/QObject>
 
 namespace tamzo::GameData {
 
-/// A kind of weather.
+/// A kind of weather as a season brings it: its rates and its precipitation.
 class WeatherSO
 {
     Q_GADGET
@@ -29,6 +36,25 @@ public:
         Hail,
     };
     Q_ENUM(PrecipitationType)
+
+    LocalizedText Name;
+    GameData::Color Color;
+    Picture Sprite;
+    PrecipitationType Precipitation = PrecipitationType::None;
+    /// Bounds, in minutes of the day, of the day's precipitation window.
+    IntPair PrecipitationRange;
+    /// Per-minute rates while the weather holds.
+    Dictionary<AttributeKeys::AttributeType, float> Attributes;
+
+    template <typename V> void Fields(V& v)
+    {
+        v("Name", Name);
+        v("Color", Color);
+        v("Sprite", Sprite);
+        v("Precipitation", Precipitation);
+        v("PrecipitationRange", PrecipitationRange);
+        v("Attributes", Attributes);
+    }
 };
 
 } // namespace tamzo::GameData

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/model/config/Color.h"
+#include "game/model/config/LocalizedText.h"
+
 #include <QtCore/QObject>
 
 namespace tamzo::GameData {
@@ -31,6 +34,19 @@ public:
         StrangeNote,
     };
     Q_ENUM(WriteType)
+
+    LocalizedText Name;
+    LocalizedText Description;
+    GameData::Color Color;
+    bool UnlockedByDefault = false;
+
+    template <typename V> void Fields(V& v)
+    {
+        v("Name", Name);
+        v("Description", Description);
+        v("Color", Color);
+        v("UnlockedByDefault", UnlockedByDefault);
+    }
 };
 
 } // namespace tamzo::GameData

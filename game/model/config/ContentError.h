@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace tamzo::GameData {
+
+/// A fault in content: the file, the place in it and what is wrong.
+struct ContentError
+{
+    std::string File;
+    /// Where in the file: members and keys joined by '.', list positions as "[3]"; empty for the whole file.
+    std::string Path;
+    std::string Message;
+
+    /// "file: path: message", the form in which faults are logged and printed.
+    [[nodiscard]] std::string ToText() const
+    {
+        return Path.empty() ? File + ": " + Message : File + ": " + Path + ": " + Message;
+    }
+};
+
+} // namespace tamzo::GameData

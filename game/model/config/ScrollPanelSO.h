@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/model/config/Color.h"
+#include "game/model/config/LocalizedText.h"
+
+#include <QtCore/QObject>
+
+namespace tamzo::GameData {
+
+/// The header of a scroll panel: its name, colour and which elements it has.
+class ScrollPanelSO
+{
+    Q_GADGET
+
+public:
+    LocalizedText Name;
+    GameData::Color Color;
+    bool HasSortElement = false;
+    bool HasTextElement = false;
+
+    template <typename V> void Fields(V& v)
+    {
+        v("Name", Name);
+        v("Color", Color);
+        v("HasSortElement", HasSortElement);
+        v("HasTextElement", HasTextElement);
+    }
+};
+
+} // namespace tamzo::GameData
