@@ -71,8 +71,9 @@ void UIStatistics::SetReputation(ReputationType type, int value)
     if (label == _uiReputations.end() || !label->second || config == table.end())
         return;
     const auto& reputation = config->second;
-    SetText(label->second, Localized(QString::fromStdString(reputation.Name.ToText())) + ": " + std::to_string(value)
-            + " / " + std::to_string(reputation.Max));
+    SetText(label->second,
+        Localized(QString::fromStdString(reputation.Name.ToText())) + ": " + std::to_string(value) + " / "
+            + std::to_string(reputation.Max));
     label->second->setProperty("color", ToQColor(reputation.Color));
 }
 
