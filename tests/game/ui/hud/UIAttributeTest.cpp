@@ -4,8 +4,6 @@
 #include "game/ui/hud/UIAttributesStatuses.h"
 #include "tests/game/ui/UiTest.h"
 
-#include "doorstep_qml_plugins.h"
-
 using namespace tamzo;
 using namespace tamzo::Test;
 using AttributeType = GameData::AttributeKeys::AttributeType;

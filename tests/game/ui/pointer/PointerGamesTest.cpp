@@ -5,7 +5,6 @@
 #include "game/ui/pointer/UILineRendererAnimator.h"
 #include "tests/game/ui/UiTest.h"
 
-#include "doorstep_qml_plugins.h"
 
 using namespace tamzo;
 using namespace tamzo::Test;

@@ -2,7 +2,6 @@
 #include "game/ui/widgets/UILineDrawer.h"
 #include "tests/game/ui/UiTest.h"
 
-#include "doorstep_qml_plugins.h"
 
 using namespace tamzo;
 using namespace tamzo::Test;
