@@ -22,7 +22,26 @@ enum class Ease
     InBack,
     OutElastic,
     OutBounce,
-    InOutSine
+    InOutSine,
+    InSine,
+    OutSine,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InElastic,
+    InOutElastic,
+    InOutBack,
+    InBounce,
+    InOutBounce
 };
 
 float Evaluate(Ease ease, float t);
