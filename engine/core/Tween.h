@@ -42,6 +42,7 @@ enum class Ease
     InOutBack,
     InBounce,
     InOutBounce
+    OutSine
 };
 
 float Evaluate(Ease ease, float t);
