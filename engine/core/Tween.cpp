@@ -132,12 +132,6 @@ float Evaluate(Ease ease, float t)
     case Ease::InOutBounce:
         return t < 0.5F ? (1.0F - OutBounceOf(1.0F - 2.0F * t)) / 2.0F
                         : (1.0F + OutBounceOf(2.0F * t - 1.0F)) / 2.0F;
-    case Ease::InOutSine:
-        return -(std::cos(std::numbers::pi_v<float> * t) - 1.0F) / 2.0F;
-    case Ease::InSine:
-        return 1.0F - std::cos(t * std::numbers::pi_v<float> / 2.0F);
-    case Ease::OutSine:
-        return std::sin(t * std::numbers::pi_v<float> / 2.0F);
     }
     return t;
 }

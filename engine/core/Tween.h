@@ -42,7 +42,6 @@ enum class Ease
     InOutBack,
     InBounce,
     InOutBounce
-    OutSine
 };
 
 float Evaluate(Ease ease, float t);
