@@ -25,9 +25,9 @@ void UIBackground::SetTimeBackgrounds(const QVariantList& ranges)
                     .arg(Engine::SceneLog::Describe(this)));
             continue;
         }
-        _timeBackgrounds.push_back({range.value(QStringLiteral("from")).toInt(),
-            range.value(QStringLiteral("to")).toInt(),
-            static_cast<BackgroundType>(range.value(QStringLiteral("background")).toInt())});
+        _timeBackgrounds.push_back(
+            {range.value(QStringLiteral("from")).toInt(), range.value(QStringLiteral("to")).toInt(),
+                static_cast<BackgroundType>(range.value(QStringLiteral("background")).toInt())});
     }
 }
 
@@ -70,8 +70,7 @@ void UIBackground::ContinueBackground(const BackgroundQueue& item)
         Switch(item.Background);
         return;
     }
-    _delay.Play(
-        [](float delay) -> Engine::Task<void> { co_await Engine::Delay(delay); }(item.Delay),
+    _delay.Play([](float delay) -> Engine::Task<void> { co_await Engine::Delay(delay); }(item.Delay),
         [this, background = item.Background] { Switch(background); });
 }
 

@@ -29,8 +29,8 @@ void UILevel::UpdateRing()
     const auto needed = static_cast<float>(level.GetExperianceToNextLevel());
     const float fill = needed > 0.0F ? static_cast<float>(level.Experiance().Value()) / needed : 1.0F;
     if (_lineDrawer)
-        _lineDrawer->SetFill(std::clamp(fill, 0.01F, 1.0F), UILineDrawer::FillType::EndFill,
-            ToColors(_fillColorArray), 1.0F);
+        _lineDrawer->SetFill(
+            std::clamp(fill, 0.01F, 1.0F), UILineDrawer::FillType::EndFill, ToColors(_fillColorArray), 1.0F);
 }
 
 void UILevel::OnLevel(int level)

@@ -9,7 +9,6 @@
 #include "tests/game/ui/hud/HudScope.h"
 #include "tests/support/TempFolder.h"
 
-
 #include <QQmlEngine>
 
 using namespace tamzo;
@@ -32,8 +31,8 @@ protected:
         strings.Write("en/HUD.json", R"({"currency": "c.", "day": "Day", "trust": "Trust"})");
         strings.Write("en/Seasons.json", R"({"winter": "Winter"})");
         localization.Initialize();
-        HudScope::Slot() = std::make_shared<Save::SlotSave>(2, std::make_shared<Gameplay::Player>(),
-            std::make_shared<Gameplay::World>());
+        HudScope::Slot() = std::make_shared<Save::SlotSave>(
+            2, std::make_shared<Gameplay::Player>(), std::make_shared<Gameplay::World>());
         auto seasons = std::make_shared<GameData::SeasonsDictSO>();
         auto& winter = seasons->Seasons[GameData::SeasonSO::Season::Winter];
         std::string error;
@@ -43,8 +42,8 @@ protected:
         snow.Color = {1, 1, 0, 1};
         HudScope::Seasons() = seasons;
         auto reputations = std::make_shared<GameData::ReputationsDictSO>();
-        for (auto type : {GameData::ReputationSO::ReputationType(0), GameData::ReputationSO::ReputationType(1),
-                 GameData::ReputationSO::ReputationType(2)}) {
+        for (auto type : {GameData::ReputationSO::ReputationType(0),
+                 GameData::ReputationSO::ReputationType(1), GameData::ReputationSO::ReputationType(2)}) {
             auto& reputation = reputations->Reputations[type];
             reputation.Name = *GameData::LocalizedText::FromText("HUD/trust", error);
             reputation.Max = 100;
@@ -203,12 +202,13 @@ TEST_F(HudTest, StatisticsCardFollowsTheGameAndShowsTheNameLiterally)
     Slot().World->Weathers.Add(GameData::WeatherSO::WeatherType::Sunny);
     Slot().Player->Name.Set("Ann <b>Lee</b> Smith");
     Init<UI::UIStatistics>("statistics");
-    EXPECT_EQ(Text("name"), "Ann<br><font color=\"#808080\">&lt;b&gt;Lee&lt;/b&gt; Smith</font>");
+    EXPECT_EQ(Text("name"), QStringLiteral("Ann\n<#808080><\u2060b>Lee<\u2060/b> Smith"));
     EXPECT_EQ(Text("day"), "Day 1");
     EXPECT_EQ(Text("season"), "Winter");
     EXPECT_EQ(Text("trust0"), "Trust: 0 / 100");
     EXPECT_EQ(Find<QObject>("portrait")->property("source").toUrl(), QUrl("file:///p2.svg"));
-    EXPECT_TRUE(Find<QObject>("weather")->property("source").toUrl().toString().endsWith("weathers/Sunny.svg"));
+    EXPECT_TRUE(
+        Find<QObject>("weather")->property("source").toUrl().toString().endsWith("weathers/Sunny.svg"));
 
     Slot().World->DayNumber.Set(12);
     EXPECT_EQ(Text("day"), "Day 12");
