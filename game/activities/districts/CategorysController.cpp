@@ -23,7 +23,8 @@ void CategorysController::SetCategorys(const QVariantMap& map)
         types.keyToValue(it.key().toLatin1().constData(), &known);
         if (!known)
             Engine::SceneLog::Fault(this,
-                QStringLiteral("%1: '%2' of 'categorys' is no category").arg(Engine::SceneLog::Describe(this), it.key()));
+                QStringLiteral("%1: '%2' of 'categorys' is no category")
+                    .arg(Engine::SceneLog::Describe(this), it.key()));
     }
     // Held in the categories' own order, whatever order the scene wrote them in.
     for (int i = 0; i < types.keyCount(); ++i) {
@@ -32,10 +33,12 @@ void CategorysController::SetCategorys(const QVariantMap& map)
             continue;
         const QVariantMap fields = entry.value().toMap();
         auto* main = qobject_cast<QQuickItem*>(fields.value(QStringLiteral("main")).value<QObject*>());
-        auto* button = qobject_cast<UI::ButtonEventTrigger*>(fields.value(QStringLiteral("button")).value<QObject*>());
+        auto* button
+            = qobject_cast<UI::ButtonEventTrigger*>(fields.value(QStringLiteral("button")).value<QObject*>());
         if (main == nullptr || button == nullptr) {
             Engine::SceneLog::Fault(this,
-                QStringLiteral("%1: category '%2' needs a 'main' page and a 'button' that is a ButtonEventTrigger")
+                QStringLiteral(
+                    "%1: category '%2' needs a 'main' page and a 'button' that is a ButtonEventTrigger")
                     .arg(Engine::SceneLog::Describe(this), entry.key()));
             continue;
         }

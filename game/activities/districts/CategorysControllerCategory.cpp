@@ -41,7 +41,8 @@ void CategorysControllerCategory::Setup(
     _scrollSnap = scrollSnap;
     QObject::disconnect(_click);
     if (_button)
-        _click = QObject::connect(_button, &UI::ButtonEventTrigger::pointerClickEvent, _button, [this] { GoToPanel(); });
+        _click = QObject::connect(
+            _button, &UI::ButtonEventTrigger::pointerClickEvent, _button, [this] { GoToPanel(); });
 }
 
 void CategorysControllerCategory::SetActive(bool state)

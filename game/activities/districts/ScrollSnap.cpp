@@ -24,7 +24,8 @@ void ScrollSnap::SetFlickable(QQuickItem* flickable)
     const bool connected = connect(_flickable, SIGNAL(dragStarted()), this, SLOT(OnDragStarted()))
         && connect(_flickable, SIGNAL(dragEnded()), this, SLOT(OnDragEnded()));
     if (!connected)
-        Engine::SceneLog::Fault(this, Engine::SceneLog::Describe(this) + QStringLiteral(": 'flickable' is no Flickable"));
+        Engine::SceneLog::Fault(
+            this, Engine::SceneLog::Describe(this) + QStringLiteral(": 'flickable' is no Flickable"));
     connect(_flickable, &QQuickItem::widthChanged, this, &ScrollSnap::OnWidthChanged);
     emit pageWidthChanged();
 }

@@ -1,6 +1,6 @@
+#include "game/activities/districts/CategorysController.h"
 #include "engine/scene/Container.h"
 #include "framework/ui/ButtonEventTrigger.h"
-#include "game/activities/districts/CategorysController.h"
 #include "game/activities/districts/ScrollSnap.h"
 #include "game/model/config/DistrictsDictSO.h"
 #include "game/model/save/SlotSave.h"
@@ -48,7 +48,8 @@ protected:
         snap.setProperty("content", QVariant::fromValue(&mainContainer));
 
         auto& districts = assets->Districts;
-        districts[District::Ridezizoraviv].Categorys = {Category::Study, Category::Homelessing, Category::Food};
+        districts[District::Ridezizoraviv].Categorys
+            = {Category::Study, Category::Homelessing, Category::Food};
         districts[District::Koltsevaya].Categorys = {Category::Business, Category::Food};
     }
 
