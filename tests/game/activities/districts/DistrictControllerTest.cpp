@@ -1,5 +1,5 @@
-#include "engine/scene/Container.h"
 #include "game/activities/districts/DistrictController.h"
+#include "engine/scene/Container.h"
 #include "game/model/save/SlotSave.h"
 
 #include <QQuickItem>
@@ -22,7 +22,9 @@ TEST(DistrictControllerTest, ShowsOnlyTheObjectsOfTheCurrentDistrictFromTheStart
 
     Gameplay::DistrictController controller;
     controller.SetGameobjectsOnDistricts({
-        {"Ridezizoraviv", QVariantList {QVariant::fromValue<QObject*>(&riverBus), QVariant::fromValue<QObject*>(&riverSign)}},
+        {"Ridezizoraviv",
+            QVariantList {
+                QVariant::fromValue<QObject*>(&riverBus), QVariant::fromValue<QObject*>(&riverSign)}},
         {"Koltsevaya", QVariantList {QVariant::fromValue<QObject*>(&ringTram)}},
     });
     Engine::Container container;
