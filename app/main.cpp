@@ -1,16 +1,16 @@
+#include "app/Application.h"
+
 #include "doorstep_qml_plugins.h"
+
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName("Doorstep");
-    QQmlApplicationEngine engine;
-    engine.addImportPath("qrc:/qt/qml");
-    QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
-        Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Doorstep/Main.qml")));
+    QGuiApplication::setApplicationName(QStringLiteral("Doorstep"));
+    tamzo::App::Application::InstallMessageHandler();
+    tamzo::App::Application game({});
+    if (!game.Start())
+        return 1;
     return QGuiApplication::exec();
 }

@@ -143,8 +143,13 @@ void FrameLoop::Advance(double realSeconds)
         _fixedAccumulator -= FIXED_STEP;
         const auto fixed = _fixed;
         for (const auto& entry : fixed) {
+            if (!entry->alive)
+                continue;
+            // Held out of the entry while it runs, so that ending its own subscription cannot destroy it.
+            auto fn = std::move(entry->fn);
+            fn();
             if (entry->alive)
-                entry->fn();
+                entry->fn = std::move(fn);
         }
     }
 
@@ -155,8 +160,14 @@ void FrameLoop::Advance(double realSeconds)
 
     const auto updates = _updates;
     for (const auto& entry : updates) {
+        if (!entry->alive)
+            continue;
+        // Held out of the entry while it runs: a callback that ends its own subscription must not
+        // destroy itself mid-call.
+        auto fn = std::move(entry->fn);
+        fn(DeltaTime(entry->clock));
         if (entry->alive)
-            entry->fn(DeltaTime(entry->clock));
+            entry->fn = std::move(fn);
     }
 
     while (!_endOfFrame.empty())

@@ -119,19 +119,33 @@ void LocalizationSystem::ReportOnce(const std::string& line)
         Log::Error(line);
 }
 
+const std::string* LocalizationSystem::Lookup(
+    std::string_view table, std::string_view key, const std::string& reference)
+{
+    const std::string* pattern = Find(table, key);
+    if (pattern != nullptr)
+        return pattern;
+    const auto* english = Table(FALLBACK_LOCALE);
+    pattern = english != nullptr ? english->Find(table, key) : nullptr;
+    if (pattern != nullptr)
+        ReportOnce("localization: missing string " + reference + " in " + _selected + ", English shown");
+    else
+        ReportOnce("localization: missing string " + reference);
+    return pattern;
+}
+
+std::string LocalizationSystem::GetPlainString(std::string_view table, std::string_view key)
+{
+    const std::string reference = std::string(table) + "/" + std::string(key);
+    const std::string* pattern = Lookup(table, key, reference);
+    return pattern != nullptr ? *pattern : reference;
+}
+
 std::string LocalizationSystem::GetString(
     std::string_view table, std::string_view key, const FormatArguments& arguments)
 {
     const std::string reference = std::string(table) + "/" + std::string(key);
-    const std::string* pattern = Find(table, key);
-    if (pattern == nullptr) {
-        const auto* english = Table(FALLBACK_LOCALE);
-        pattern = english != nullptr ? english->Find(table, key) : nullptr;
-        if (pattern != nullptr)
-            ReportOnce("localization: missing string " + reference + " in " + _selected + ", English shown");
-        else
-            ReportOnce("localization: missing string " + reference);
-    }
+    const std::string* pattern = Lookup(table, key, reference);
     if (pattern == nullptr)
         return reference;
     auto result = StringFormat::Format(*pattern, arguments);

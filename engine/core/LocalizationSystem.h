@@ -62,6 +62,8 @@ public:
     /// the language is taken from English; one missing from both reads "table/key". Either is logged once.
     std::string GetString(
         std::string_view table, std::string_view key, const FormatArguments& arguments = {});
+    /// The text as written, placeholders and all, with the same fallback and reports as `GetString`.
+    std::string GetPlainString(std::string_view table, std::string_view key);
     /// The text without placeholders filled and without falling back; nothing when the language lacks it.
     [[nodiscard]] const std::string* Find(std::string_view table, std::string_view key) const;
     [[nodiscard]] const StringTable* Table(std::string_view code) const;
@@ -71,6 +73,7 @@ public:
 
 private:
     std::string PickInitialLocale() const;
+    const std::string* Lookup(std::string_view table, std::string_view key, const std::string& reference);
     void ReportOnce(const std::string& line);
 
     std::filesystem::path _root;

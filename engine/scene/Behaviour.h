@@ -1,16 +1,19 @@
 #pragma once
 
-#include "engine/core/Lifetime.h"
+#include "engine/scene/ComponentBase.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 namespace tamzo::Engine {
 
-/// A component of a scene: a QML-declared object whose subscriptions, timers and tasks end with it.
-class Behaviour : public QObject
+/// A component of a scene that does not draw: a QML-declared object whose subscriptions, timers and
+/// tasks end with it. It counts as active while the item it sits in is shown.
+class Behaviour : public QObject, public QQmlParserStatus, public ComponentBase
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     QML_UNCREATABLE("Behaviour is a base class")
 
@@ -20,10 +23,11 @@ public:
     { }
     ~Behaviour() override = default;
 
-    Lifetime& GetLifetime() { return _lifetime; }
+    void classBegin() override { }
+    void componentComplete() override { CompleteCreation(); }
 
-private:
-    Lifetime _lifetime;
+protected:
+    QObject* Self() override { return this; }
 };
 
 } // namespace tamzo::Engine

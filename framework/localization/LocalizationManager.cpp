@@ -32,18 +32,32 @@ std::string LocalizationManager::GetString(
     return Engine::LocalizationSystem::Current().GetString(table, key, arguments ? *arguments : none);
 }
 
-std::string LocalizationManager::GetString(std::string_view reference, const Arguments& arguments)
+namespace {
+std::optional<std::pair<std::string, std::string>> Parse(std::string_view reference)
 {
-    const auto parts = Engine::LocalizationSystem::SplitReference(reference);
+    auto parts = Engine::LocalizationSystem::SplitReference(reference);
     if (!parts) {
         static std::vector<std::string> reported;
         if (std::find(reported.begin(), reported.end(), reference) == reported.end()) {
             reported.emplace_back(reference);
             Engine::Log::Error("localization: \"" + std::string(reference) + "\" is no Table/key reference");
         }
-        return std::string(reference);
     }
-    return GetString(parts->first, parts->second, arguments);
+    return parts;
+}
+} // namespace
+
+std::string LocalizationManager::GetString(std::string_view reference, const Arguments& arguments)
+{
+    const auto parts = Parse(reference);
+    return parts ? GetString(parts->first, parts->second, arguments) : std::string(reference);
+}
+
+std::string LocalizationManager::GetPlainString(std::string_view reference)
+{
+    const auto parts = Parse(reference);
+    return parts ? Engine::LocalizationSystem::Current().GetPlainString(parts->first, parts->second)
+                 : std::string(reference);
 }
 
 std::vector<std::string> LocalizationManager::Split(std::string_view text)
@@ -64,12 +78,12 @@ std::vector<std::string> LocalizationManager::Split(std::string_view text)
 std::vector<std::string> LocalizationManager::GetStringsBySpliting(
     std::string_view reference, const Arguments& arguments)
 {
-    return Split(GetString(reference, arguments));
+    return Split(arguments ? GetString(reference, arguments) : GetPlainString(reference));
 }
 
 std::string LocalizationManager::GetRandomStringBySpliting(std::string_view reference)
 {
-    const auto parts = Split(GetString(reference));
+    const auto parts = Split(GetPlainString(reference));
     const int index = Engine::Random::Shared().Range(0, static_cast<int>(parts.size()));
     return parts[static_cast<std::size_t>(index)];
 }

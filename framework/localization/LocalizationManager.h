@@ -44,7 +44,10 @@ public:
         std::string_view table, std::string_view key, const Arguments& arguments = {});
     /// The text of a "Table/key" reference; a reference without a '/' is logged once and shown as it is.
     static std::string GetString(std::string_view reference, const Arguments& arguments = {});
-    /// The text split at every "|"; empty parts stay.
+    /// The text as written, its placeholders left alone.
+    static std::string GetPlainString(std::string_view reference);
+    /// The text split at every "|" (formatted when arguments are given, as written otherwise); empty
+    /// parts stay.
     static std::vector<std::string> GetStringsBySpliting(
         std::string_view reference, const Arguments& arguments = {});
     /// One part of the plain split, drawn uniformly from the game's random source.

@@ -1,5 +1,6 @@
 #include "framework/save/EncryptionManager.h"
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/Log.h"
 
 #include <openssl/evp.h>
@@ -27,7 +28,14 @@ Keys& CurrentKeys()
 
 const Keys& RequireKeys()
 {
-    const auto& keys = CurrentKeys();
+    auto& keys = CurrentKeys();
+    // Until start-up gives a pair, the application's settings hold it.
+    if (keys.key.empty() && keys.iv.empty()) {
+        const auto& settings = Engine::AppSettings::Current();
+        if (settings.SaveKey.size() == EncryptionManager::KEY_LENGTH
+            && settings.SaveIv.size() == EncryptionManager::IV_LENGTH)
+            keys = Keys {settings.SaveKey, settings.SaveIv};
+    }
     if (keys.key.size() != EncryptionManager::KEY_LENGTH || keys.iv.size() != EncryptionManager::IV_LENGTH)
         throw std::runtime_error("the save key is not configured");
     return keys;

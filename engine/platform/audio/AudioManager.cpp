@@ -193,6 +193,7 @@ std::shared_ptr<AudioSource> AudioManager::Start(const std::string& name, AudioC
         alSourcePlay(id);
     }
     _sources.push_back(source);
+    Started.OnNext(name);
     return source;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Lifetime.h"
+#include "engine/core/Reactive.h"
 #include "engine/platform/audio/AudioClip.h"
 
 #include <array>
@@ -112,6 +113,9 @@ public:
 
     /// Moves followers, fades and finished sources on; the frame loop calls it every frame.
     void Update();
+
+    /// Tells the name of every clip that starts playing (what tests and the scenario driver listen to).
+    Subject<std::string> Started;
 
 private:
     friend class AudioSource;

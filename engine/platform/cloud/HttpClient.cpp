@@ -1,5 +1,7 @@
 #include "engine/platform/cloud/HttpClient.h"
 
+#include "engine/core/Log.h"
+
 #include <QHostAddress>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -35,8 +37,16 @@ struct HttpClient::Pending
             return;
         auto callback = std::move(onDone);
         Close();
-        if (callback && !clientAlive.expired())
+        if (!callback || clientAlive.expired())
+            return;
+        // Answers run inside Qt's event loop, which no exception may cross.
+        try {
             callback(response);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("HTTP: an answer's handler failed: ") + error.what());
+        } catch (...) {
+            Log::Error("HTTP: an answer's handler failed");
+        }
     }
 };
 

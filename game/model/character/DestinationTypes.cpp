@@ -1,5 +1,6 @@
 #include "game/model/character/DestinationTypes.h"
 
+#include "engine/core/Log.h"
 #include "game/model/character/DurabilityDestination.h"
 #include "game/model/character/HomeDestination.h"
 #include "game/model/character/HotelDestination.h"
@@ -73,8 +74,10 @@ Engine::Json DestinationTypes::Write(
 {
     Engine::Json object = Engine::Json::object();
     const auto* kind = KindOfRecord(destination);
-    if (!kind)
+    if (!kind) {
+        Engine::Log::Error("A place record of a kind that has no stored name was saved empty");
         return object;
+    }
     if (settings.AutoTypeNames)
         object[TYPE_MEMBER] = StoredName(*kind);
     Save::JsonWriter writer(object, settings);

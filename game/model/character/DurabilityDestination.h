@@ -18,10 +18,11 @@ public:
 
     template <typename V> void Fields(V& v)
     {
-        // Read through the setter, so a stored fill outside 0..1 loads clamped.
+        // A read value goes through the setter, so a stored fill outside 0..1 loads clamped.
         float durability = _durability;
         v("Durability", durability);
-        SetDurability(durability);
+        if (durability != _durability)
+            SetDurability(durability);
     }
 
 private:

@@ -8,10 +8,12 @@ namespace tamzo::Gameplay {
 class IDestination
 {
 public:
-    IDestination() = default;
     IDestination(const IDestination&) = delete;
     IDestination& operator=(const IDestination&) = delete;
     virtual ~IDestination() = default;
+
+protected:
+    IDestination() = default;
 };
 
 } // namespace tamzo::Gameplay

@@ -27,6 +27,29 @@ void JobData::AddReputation(int delta)
     SetReputation(Saturating::Add(_reputation.Value(), delta));
 }
 
+int JobData::SalaryAt(int level, const GameData::JobSO& job) const
+{
+    int salary = job.StartSalary;
+    if (level > 0 && !job.Levels.empty()) {
+        // A level beyond the job's table (content that lost levels) pays the last level's salary.
+        const auto index = std::min(static_cast<std::size_t>(level), job.Levels.size() - 1);
+        salary = job.Levels[index].Salary;
+    }
+    return Saturating::Add(salary, SalaryBonus.Value());
+}
+
+int JobData::GetSalary(FullJobType type, const GameData::JobSO& job) const
+{
+    const auto leveling = FullJobLevels.TryGet(type);
+    return SalaryAt(leveling ? (*leveling)->Level.Value() : 0, job);
+}
+
+int JobData::GetSalary(JobType type, const GameData::JobSO& job) const
+{
+    const auto leveling = PartJobLevels.TryGet(type);
+    return SalaryAt(leveling ? (*leveling)->Level.Value() : 0, job);
+}
+
 void JobData::AddFullJobExperiance(FullJobType type, int experiance, int experianceToNextLevel, int maxLevel)
 {
     if (const auto leveling = FullJobLevels.TryGet(type))

@@ -130,6 +130,11 @@ public:
         return _reputation.Value() / REPUTATION_DIVIDE * REPUTATION_SALARY_BONUS;
     }
 
+    /// The pay of a shift of the job: the salary of its current level (the start salary at level 0), plus
+    /// the salary bonus.
+    [[nodiscard]] int GetSalary(FullJobType type, const GameData::JobSO& job) const;
+    [[nodiscard]] int GetSalary(JobType type, const GameData::JobSO& job) const;
+
     void AddFullJobExperiance(FullJobType type, int experiance, int experianceToNextLevel, int maxLevel);
     void AddPartJobExperiance(JobType type, int experiance, int experianceToNextLevel, int maxLevel);
     /// Takes the full-time job.
@@ -140,6 +145,8 @@ public:
     [[nodiscard]] static std::unique_ptr<JobData> FromDTO(const JobDataDataTransferObject& dto);
 
 private:
+    [[nodiscard]] int SalaryAt(int level, const GameData::JobSO& job) const;
+
     Engine::ReactiveProperty<int> _reputation;
 };
 

@@ -168,6 +168,22 @@ template <typename T> struct StoredForm<std::optional<T>>
     }
 };
 
+/// A shared object (a dictionary that a record and its stored form hold together): the writer leaves
+/// it out when null; the reader fills the object held, making one when there is none.
+template <typename T> struct StoredForm<std::shared_ptr<T>>
+{
+    static Engine::Json Write(const std::shared_ptr<T>& value, const JsonSerializerSettings& settings)
+    {
+        return value ? StoredForm<T>::Write(*value, settings) : Engine::Json();
+    }
+    static void Read(const Engine::Json& json, std::shared_ptr<T>& value, JsonReader::Context& context)
+    {
+        if (!value)
+            value = std::make_shared<T>();
+        StoredForm<T>::Read(json, *value, context);
+    }
+};
+
 /// A list holds exactly the stored items, in stored order.
 template <typename T> struct StoredForm<std::vector<T>>
 {

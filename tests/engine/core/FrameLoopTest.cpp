@@ -23,6 +23,13 @@ Task<int> Twice(int value)
     co_return value * 2;
 }
 
+// A coroutine keeps its parameters, never a temporary lambda's captures.
+Task<void> CountAfter(double seconds, int& counter)
+{
+    co_await Delay(seconds);
+    ++counter;
+}
+
 Task<void> Chain(std::vector<std::string>& log)
 {
     log.push_back("start");
@@ -95,18 +102,12 @@ TEST_F(FrameLoopTest, SpawnedTasksDieWithTheirOwnerAndFinishedOnesAreReleased)
     int finished = 0;
     auto owner = std::make_unique<Lifetime>();
     for (int i = 0; i < 100; ++i) {
-        Spawn(*owner, [&]() -> Task<void> {
-            co_await Delay(0.1);
-            ++finished;
-        }());
+        Spawn(*owner, CountAfter(0.1, finished));
         loop.Advance(0.2);
     }
     EXPECT_EQ(finished, 100);
     EXPECT_LT(owner->Size(), 40U);
-    Spawn(*owner, [&]() -> Task<void> {
-        co_await Delay(1.0);
-        ++finished;
-    }());
+    Spawn(*owner, CountAfter(1.0, finished));
     owner.reset();
     loop.Advance(2.0);
     EXPECT_EQ(finished, 100);
@@ -123,4 +124,18 @@ TEST_F(FrameLoopTest, TweenEndsExactlyOnItsTarget)
     EXPECT_FLOAT_EQ(values.back(), 1.0F);
     for (std::size_t i = 1; i < values.size(); ++i)
         EXPECT_LE(values[i - 1], values[i]);
+}
+
+TEST_F(FrameLoopTest, CallbacksMayEndTheirOwnSubscriptionWhileRunning)
+{
+    int fixedRuns = 0;
+    Subscription fixed;
+    auto state = std::make_shared<int>(0); // a capture that would dangle if the callback died mid-call
+    fixed = loop.OnFixedUpdate([&, state] {
+        fixed.Dispose();
+        *state += 1;
+        fixedRuns += *state;
+    });
+    loop.Advance(0.1);
+    EXPECT_EQ(fixedRuns, 1);
 }

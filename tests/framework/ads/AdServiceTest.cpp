@@ -3,6 +3,7 @@
 #include "engine/platform/HouseAds.h"
 #include "framework/ads/AdManager.h"
 #include "framework/ads/AppodealAds.h"
+#include "framework/ads/HouseAdCard.h"
 
 #include <gtest/gtest.h>
 
@@ -143,4 +144,26 @@ TEST_F(NoFill, AFailedLoadAnswersOnceAndBlocksInterstitialsOnly)
     EXPECT_EQ(errors, 2) << "a rewarded video still tries to load";
     Run(91.0);
     EXPECT_FALSE(service().IsUnderCooldown());
+}
+
+TEST_F(Adverts, TheSceneCardFollowsTheAdvertAndClosesIt)
+{
+    Start();
+    Ads::HouseAdCard card;
+    card.SetNetwork(network);
+    int changes = 0;
+    QObject::connect(&card, &Ads::HouseAdCard::cardChanged, [&] { ++changes; });
+    std::optional<bool> reward;
+    service().ShowRewarded(owner, "MenuGetCurrency", nullptr, nullptr, [&](bool r) { reward = r; });
+    Run(0.2);
+    ASSERT_TRUE(card.Showing());
+    EXPECT_TRUE(card.Rewarded());
+    EXPECT_EQ(card.Placement(), "MenuGetCurrency");
+    EXPECT_EQ(card.Caption(), "HouseAds/VadorarezadeShop");
+    Run(1.0);
+    EXPECT_NEAR(card.SecondsLeft(), 4.0, 0.15) << "real time passes while the game's clock stands";
+    card.Close();
+    EXPECT_FALSE(card.Showing());
+    EXPECT_EQ(reward, false);
+    EXPECT_EQ(changes, 2);
 }

@@ -65,6 +65,9 @@ TEST_F(Manager, SplitsTextsAtEveryBarKeepingEmptyParts)
     EXPECT_EQ(LocalizationManager::GetStringsBySpliting(
                   "Talk/ask", Engine::FormatArguments {Engine::NamedValues {{"Price", "15,00K"}}}),
         (std::vector<std::string> {"Pay 15,00K?", "15,00K it is"}));
+    EXPECT_EQ(LocalizationManager::GetStringsBySpliting("Talk/ask"),
+        (std::vector<std::string> {"Pay {Price}?", "{Price} it is"}))
+        << "without arguments the text is taken as written";
     EXPECT_EQ(LocalizationManager::Split("a||b"), (std::vector<std::string> {"a", "", "b"}));
     std::set<std::string> drawn;
     for (int i = 0; i < 200; ++i) {

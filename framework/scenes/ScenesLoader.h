@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "framework/scenes/SceneSO.h"
+
+#include <QJSValue>
+#include <QPointer>
+#include <QQmlListProperty>
+#include <QQuickItem>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tamzo::SceneManagment {
+
+/// Loads and unloads the application's scenes beside each other, by code, and remembers where each one
+/// is, so that a scene is never loaded or unloaded twice at once.
+///
+/// A scene is a QML component made into an item of `host` (the window's scene area). Requests that do not
+/// fit a scene's state are ignored without a callback.
+class ScenesLoader : public Engine::Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQmlListProperty<tamzo::SceneManagment::SceneSO> scenes READ QmlScenes)
+    Q_PROPERTY(QQuickItem* host READ Host WRITE SetHost NOTIFY hostChanged)
+    Q_PROPERTY(QObject* activeScene READ ActiveScene NOTIFY activeSceneChanged)
+
+public:
+    enum class LoadingState
+    {
+        Loaded = 0,
+        Loading = 1,
+        Unloaded = 2,
+        Unloading = 3
+    };
+    Q_ENUM(LoadingState)
+
+    struct SceneData
+    {
+        using LoadingState = ScenesLoader::LoadingState;
+        QPointer<tamzo::SceneManagment::SceneSO> SceneSO;
+        QPointer<QObject> Scene;
+        LoadingState State = LoadingState::Unloaded;
+    };
+
+    explicit ScenesLoader(QObject* parent = nullptr);
+    ~ScenesLoader() override;
+
+    /// The entries, in the order the scene lists them.
+    [[nodiscard]] const std::vector<std::unique_ptr<SceneData>>& Scenes() const { return _scenes; }
+    void AddScene(tamzo::SceneManagment::SceneSO* scene);
+
+    /// The first entry of that code; throws std::out_of_range for a code without one.
+    SceneData& GetSceneDataByName(const QString& name);
+    static LoadingState GetSceneLoadingState(const SceneData& data) { return data.State; }
+
+    // Codes without an entry are programming errors: the C++ forms throw std::out_of_range, the scene's
+    // forms (taking script callbacks) log one line and do nothing, since no exception may reach QML.
+    void LoadScene(const QString& sceneCode, std::function<void()> onLoad, bool setActive);
+    void LoadScene(tamzo::SceneManagment::SceneSO* sceneSO, std::function<void()> onLoad, bool setActive);
+    void UnloadScene(const QString& sceneCode, std::function<void()> onUnload);
+    void UnloadScene(tamzo::SceneManagment::SceneSO* sceneSO, std::function<void()> onUnload);
+    Q_INVOKABLE void LoadScene(
+        const QString& sceneCode, const QJSValue& onLoad = QJSValue(), bool setActive = true);
+    Q_INVOKABLE void UnloadScene(const QString& sceneCode, const QJSValue& onUnload = QJSValue());
+    Q_INVOKABLE void SetAsLoaded(const QString& sceneCode, QObject* scene);
+    Q_INVOKABLE void SetActive(const QString& sceneCode);
+    Q_INVOKABLE tamzo::SceneManagment::ScenesLoader::LoadingState GetSceneLoadingState(const QString& name);
+
+    [[nodiscard]] QQuickItem* Host() const { return _host; }
+    void SetHost(QQuickItem* host);
+    [[nodiscard]] QObject* ActiveScene() const { return _activeScene; }
+
+signals:
+    void hostChanged();
+    void activeSceneChanged();
+
+private:
+    QQmlListProperty<tamzo::SceneManagment::SceneSO> QmlScenes();
+    void Create(
+        SceneData& data, class QQmlComponent* component, std::function<void()> onLoad, bool setActive);
+    void MakeActive(SceneData& data);
+    template <typename Fn> void Guarded(Fn&& fn);
+    static std::function<void()> FromScript(const QJSValue& callback);
+
+    std::vector<std::unique_ptr<SceneData>> _scenes;
+    std::vector<QPointer<tamzo::SceneManagment::SceneSO>> _listed;
+    QPointer<QQuickItem> _host;
+    QPointer<QObject> _activeScene;
+};
+
+} // namespace tamzo::SceneManagment

@@ -1,0 +1,15 @@
+import QtQuick
+import Doorstep
+import Doorstep.Engine
+
+// One of the game's pictures, `content/art/<kind>/<name>.svg`, drawn sharp at the canvas's scale.
+Image {
+    id: icon
+    property string kind: "ui"
+    property string name
+    source: name !== "" ? ContentFiles.Art(kind, name) : ""
+    sourceSize: Qt.size(Math.max(1, Math.ceil(width * Theme.pixelScale)), Math.max(1, Math.ceil(height * Theme.pixelScale)))
+    fillMode: Image.PreserveAspectFit
+    smooth: true
+    mipmap: false
+}

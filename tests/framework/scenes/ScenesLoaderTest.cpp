@@ -1,0 +1,114 @@
+#include "framework/scenes/ScenesLoader.h"
+#include "engine/core/Log.h"
+#include "tests/support/QmlScene.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace tamzo;
+using SceneManagment::ScenesLoader;
+using State = ScenesLoader::LoadingState;
+
+namespace {
+struct Loader : ::testing::Test
+{
+    Loader()
+    {
+        folder.Write("Menu.qml", "import QtQuick\nItem { objectName: \"menuRoot\" }\n");
+        folder.Write("Game.qml", "import QtQuick\nItem { objectName: \"gameRoot\" }\n");
+        const auto url = [this](const char* name) {
+            return QUrl::fromLocalFile(QString::fromStdString((folder / name).string())).toString();
+        };
+        root = scene.Load(QString(R"(
+import QtQuick
+import Doorstep.Framework
+Item {
+    id: window
+    ScenesLoader {
+        objectName: "loader"
+        host: window
+        scenes: [
+            SceneSO { name: "Menu"; reference: "%1" },
+            SceneSO { name: "Game"; reference: "%2" }
+        ]
+    }
+})")
+                              .arg(url("Menu.qml"), url("Game.qml"))
+                              .toUtf8());
+        loader = root != nullptr ? scene.Find<ScenesLoader>("loader") : nullptr;
+    }
+
+    QObject* Scene(const char* name) const { return root->findChild<QObject*>(name); }
+
+    Tests::TempFolder folder;
+    Tests::QmlScene scene;
+    QObject* root = nullptr;
+    ScenesLoader* loader = nullptr;
+};
+} // namespace
+
+TEST_F(Loader, LoadsAndUnloadsScenesBesideEachOther)
+{
+    ASSERT_NE(loader, nullptr) << scene.Warnings();
+    EXPECT_EQ(loader->GetSceneLoadingState("Game"), State::Unloaded);
+    int loads = 0;
+    loader->LoadScene(
+        QStringLiteral("Menu"), [&] { ++loads; }, true);
+    EXPECT_EQ(loader->GetSceneLoadingState("Menu"), State::Loading);
+    ASSERT_TRUE(Tests::QmlScene::WaitUntil([&] { return loads == 1; }));
+    ASSERT_EQ(loader->GetSceneLoadingState("Menu"), State::Loaded);
+    EXPECT_EQ(loader->ActiveScene(), Scene("menuRoot"));
+
+    // The menu starts a game: load "Game", then unload "Menu".
+    bool menuGone = false;
+    loader->LoadScene(
+        QStringLiteral("Game"),
+        [&] {
+            ++loads;
+            loader->UnloadScene(QStringLiteral("Menu"), [&] { menuGone = true; });
+        },
+        true);
+    loader->LoadScene(
+        QStringLiteral("Game"), [&] { ++loads; }, true); // already on its way: ignored
+    loader->UnloadScene(QStringLiteral("Game"), [&] { ++loads; }); // still loading: ignored
+    ASSERT_TRUE(Tests::QmlScene::WaitUntil([&] { return menuGone; }));
+    Tests::QmlScene::Settle();
+    EXPECT_EQ(loads, 2);
+    EXPECT_TRUE(menuGone);
+    EXPECT_EQ(loader->GetSceneLoadingState("Menu"), State::Unloaded);
+    EXPECT_EQ(Scene("menuRoot"), nullptr);
+    ASSERT_NE(Scene("gameRoot"), nullptr);
+    EXPECT_EQ(loader->ActiveScene(), Scene("gameRoot"));
+    EXPECT_EQ(qobject_cast<QQuickItem*>(Scene("gameRoot"))->parentItem(), root);
+    EXPECT_TRUE(scene.Warnings().empty()) << scene.Warnings();
+}
+
+TEST_F(Loader, IgnoresRequestsThatDoNotFitTheState)
+{
+    ASSERT_NE(loader, nullptr) << scene.Warnings();
+    bool called = false;
+    loader->UnloadScene(QStringLiteral("Menu"), [&] { called = true; }); // not loaded
+    Tests::QmlScene::Settle();
+    EXPECT_FALSE(called);
+
+    QObject handle;
+    loader->SetAsLoaded("Menu", &handle);
+    QObject other;
+    loader->SetAsLoaded("Menu", &other);
+    EXPECT_EQ(loader->GetSceneDataByName("Menu").Scene, &handle) << "a loaded entry keeps its handle";
+    loader->LoadScene(
+        QStringLiteral("Menu"), [&] { called = true; }, true);
+    EXPECT_FALSE(called);
+
+    EXPECT_THROW(loader->GetSceneDataByName("Nowhere"), std::out_of_range);
+    Engine::Log::SetQuiet(true);
+    std::vector<std::string> errors;
+    auto sink
+        = Engine::Log::AddSink([&](Engine::LogLevel, std::string_view line) { errors.emplace_back(line); });
+    QMetaObject::invokeMethod(
+        loader, "LoadScene", Q_ARG(QString, "Nowhere"), Q_ARG(QJSValue, QJSValue()), Q_ARG(bool, true));
+    Engine::Log::SetQuiet(false);
+    EXPECT_EQ(errors, std::vector<std::string> {"ScenesLoader: no scene named \"Nowhere\""});
+}

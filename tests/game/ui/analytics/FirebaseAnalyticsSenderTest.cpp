@@ -1,0 +1,97 @@
+#include "game/ui/analytics/FirebaseAnalyticsSender.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AnalyticsJournal.h"
+#include "engine/platform/AnalyticsNames.h"
+#include "framework/analytics/AnalyticsManager.h"
+#include "framework/analytics/DummyAnalytics.h"
+#include "game/ui/analytics/AnalyticSendersInstaller.h"
+#include "tests/support/QmlScene.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace tamzo;
+
+namespace {
+struct Senders : ::testing::Test
+{
+    Senders() { Engine::Log::SetQuiet(true); }
+    ~Senders() override { Engine::Log::SetQuiet(false); }
+
+    std::vector<std::string> Events() const
+    {
+        std::vector<std::string> events;
+        std::istringstream text(Tests::ReadFile(folder / "analytics.jsonl"));
+        for (std::string line; std::getline(text, line);) {
+            auto json = Engine::Json::parse(line);
+            json.erase("time");
+            events.push_back(json.dump());
+        }
+        return events;
+    }
+
+    Tests::TempFolder folder;
+    Engine::AnalyticsJournal journal {folder.Path()};
+    std::vector<std::string> lines;
+    Engine::Subscription sink
+        = Engine::Log::AddSink([this](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+};
+} // namespace
+
+TEST_F(Senders, SendNothingUntilTheirInstallerHandsThemTheProvider)
+{
+    Tests::QmlScene scene;
+    auto* root = scene.Load(R"(
+import QtQuick
+import Doorstep.Game.UI
+Item {
+    AnalyticSendersInstaller { objectName: "installer"; senders: [daySender, quietSender] }
+    FirebaseAnalyticsSender {
+        id: daySender; objectName: "day"
+        eventName: "new_day"; parameters: ({ day: 3, difficulty: "Normal" }); onInitialize: true
+    }
+    FirebaseAnalyticsSender { id: quietSender; objectName: "quiet"; eventName: "unused" }
+    FirebaseAnalyticsSender { objectName: "orphan"; eventName: "never" }
+})");
+    ASSERT_NE(root, nullptr) << scene.Warnings();
+    auto* orphan = scene.Find<Analytics::FirebaseAnalyticsSender>("orphan");
+    orphan->Send(std::string("craft_successful"));
+    EXPECT_TRUE(lines.empty()) << "a sender without a provider is silent";
+
+    auto manager = std::make_shared<Analytics::AnalyticsManager>();
+    auto* installer = scene.Find<Analytics::AnalyticSendersInstaller>("installer");
+    installer->SetAnalyticsManager(manager);
+    installer->Initialize();
+    auto* quiet = scene.Find<Analytics::FirebaseAnalyticsSender>("quiet");
+    quiet->Send(std::string("work_clicked"));
+    quiet->Send("skipped", Analytics::FirebaseAnalyticsSender::Parameters {});
+    quiet->Send(Engine::AnalyticsNames::EventLevelUp,
+        Engine::AnalyticsParameter {Engine::AnalyticsNames::ParameterLevel, 4});
+
+    EXPECT_EQ(Events(),
+        (std::vector<std::string> {R"({"event":"new_day","parameters":{"day":"3","difficulty":"Normal"}})",
+            R"({"event":"work_clicked"})", R"({"event":"level_up","parameters":{"level":4}})"}));
+    EXPECT_EQ(lines,
+        (std::vector<std::string> {"FirebaseAnalyticsSender Send new_day and parameters.",
+            "FirebaseAnalyticsSender Send work_clicked",
+            "FirebaseAnalyticsSender Send skipped and parameters.",
+            "FirebaseAnalyticsSender Send level_up and parameters."}));
+    EXPECT_TRUE(scene.Warnings().empty()) << scene.Warnings();
+}
+
+TEST_F(Senders, AnInstallerWithoutTheCloudProviderSaysSo)
+{
+    Analytics::AnalyticSendersInstaller installer;
+    Analytics::FirebaseAnalyticsSender sender;
+    sender.SetEventName("x");
+    sender.SetOnInitialize(true);
+    installer.AddSender(&sender);
+    installer.SetAnalyticsManager(
+        std::make_shared<Analytics::AnalyticsManager>(std::make_shared<Analytics::DummyAnalytics>()));
+    installer.Initialize();
+    EXPECT_EQ(lines, std::vector<std::string> {"No firebase analytics found!"});
+    EXPECT_TRUE(Events().empty());
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tamzo::Scenario {
+
+/// What the driver needs of the game's saves: to store a slot before the game starts (`slot FILE`), and
+/// to read the saved form of the slot being played (`expect Player.Money 500`).
+class ISlotStore
+{
+public:
+    virtual ~ISlotStore() = default;
+
+    /// Stores `slot`, a slot's plain JSON, as the game would find it on the device. Answers an empty
+    /// string, or the cause of the refusal.
+    virtual std::string Store(const Engine::Json& slot) = 0;
+    /// The active slot as it would be saved now; nothing when no game is being played.
+    [[nodiscard]] virtual std::optional<Engine::Json> SavedForm() const = 0;
+};
+
+/// The store of this build of the game.
+std::unique_ptr<ISlotStore> MakeSlotStore();
+
+} // namespace tamzo::Scenario

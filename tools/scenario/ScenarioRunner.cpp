@@ -1,0 +1,399 @@
+#include "tools/scenario/ScenarioRunner.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/RectTransform.h"
+#include "tools/scenario/SceneProbe.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <cmath>
+#include <cstdio>
+
+namespace tamzo::Scenario {
+
+namespace {
+void Print(const QString& line)
+{
+    std::fprintf(stdout, "%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+} // namespace
+
+ScenarioRunner::ScenarioRunner(Options options)
+    : _options(std::move(options))
+    , _slots(MakeSlotStore())
+{
+    _logSink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view line) {
+        if (level == Engine::LogLevel::Error)
+            _errors.emplace_back(line);
+    });
+}
+
+ScenarioRunner::~ScenarioRunner()
+{
+    StopGame();
+}
+
+bool ScenarioRunner::Fail(const Command& command, const QString& message)
+{
+    std::fprintf(stderr, "line %d: %s: %s\n", command.Line, command.Verb.toUtf8().constData(),
+        message.toUtf8().constData());
+    return false;
+}
+
+bool ScenarioRunner::CheckLog(const Command& command)
+{
+    if (_errors.empty())
+        return true;
+    QString lines;
+    for (const auto& error : _errors)
+        lines += QStringLiteral("\n    ") + QString::fromStdString(error);
+    _errors.clear();
+    return Fail(command, QStringLiteral("the game reported an error:") + lines);
+}
+
+bool ScenarioRunner::Run(const Scenario& scenario)
+{
+    for (const auto& command : scenario.Commands()) {
+        if (!Execute(command) || !CheckLog(command))
+            return false;
+    }
+    const Command end {
+        scenario.Commands().empty() ? 0 : scenario.Commands().back().Line, QStringLiteral("end"), {}};
+    if (!EnsureStarted(end))
+        return false;
+    StopGame();
+    return CheckLog(end);
+}
+
+bool ScenarioRunner::StartGame()
+{
+    App::Application::Options options;
+    options.startScene = _scene;
+    options.windowSize = _options.windowSize;
+    options.realTime = false;
+    _game = std::make_unique<App::Application>(options);
+    if (!_game->Start())
+        return false;
+    _started = true;
+    Frames(2);
+    return true;
+}
+
+void ScenarioRunner::StopGame()
+{
+    if (!_game)
+        return;
+    // As a player closes the window; then what the game does on its way out gets a moment.
+    _game->Close();
+    QCoreApplication::processEvents();
+    Frames(2);
+    _game.reset();
+    QCoreApplication::processEvents();
+    _started = false;
+    _pressed = false;
+}
+
+bool ScenarioRunner::EnsureStarted(const Command& command)
+{
+    if (_started)
+        return true;
+    if (!StartGame())
+        return Fail(command, QStringLiteral("the game did not start"));
+    return true;
+}
+
+void ScenarioRunner::Frames(int count)
+{
+    QElapsedTimer real;
+    real.start();
+    for (int i = 0; i < count; ++i) {
+        _time.Step();
+        QCoreApplication::processEvents();
+        if (_options.watch) {
+            const auto due = static_cast<qint64>(std::llround((i + 1) * SimulatedTime::FRAME * 1000.0));
+            if (const qint64 ahead = due - real.elapsed(); ahead > 0)
+                QThread::msleep(static_cast<unsigned long>(ahead));
+        }
+    }
+}
+
+void ScenarioRunner::Settle()
+{
+    // Layouts are resolved when a frame is drawn: draw one, so that what is tested is what would show.
+    QCoreApplication::processEvents();
+    if (_game && _game->Window())
+        (void)_game->Window()->grabWindow();
+    QCoreApplication::processEvents();
+}
+
+bool ScenarioRunner::Execute(const Command& command)
+{
+    const QString& verb = command.Verb;
+    const QStringList& args = command.Arguments;
+    if (verb == QLatin1String("seed")) {
+        bool ok = false;
+        const qulonglong seed = args[0].toULongLong(&ok);
+        if (!ok)
+            return Fail(command, QStringLiteral("'%1' is not a whole number").arg(args[0]));
+        Engine::Random::Shared().Seed(seed);
+        return true;
+    }
+    if (verb == QLatin1String("slot")) {
+        if (_started)
+            return Fail(command, QStringLiteral("a slot is stored before the game starts"));
+        QFile file(_options.base.filePath(args[0]));
+        if (!file.open(QIODevice::ReadOnly))
+            return Fail(command, QStringLiteral("cannot read %1").arg(file.fileName()));
+        const auto json = Engine::Json::parse(file.readAll().toStdString(), nullptr, false);
+        if (json.is_discarded())
+            return Fail(command, QStringLiteral("%1 is not JSON").arg(file.fileName()));
+        if (const auto refused = _slots->Store(json); !refused.empty())
+            return Fail(command, QString::fromStdString(refused));
+        return true;
+    }
+    if (verb == QLatin1String("scene")) {
+        if (_started)
+            return Fail(command, QStringLiteral("the scene is chosen before the game starts"));
+        const QString path = _options.base.filePath(args[0]);
+        if (!QFile::exists(path))
+            return Fail(command, QStringLiteral("no scene %1").arg(path));
+        _scene = QUrl::fromLocalFile(path);
+        return true;
+    }
+    if (!EnsureStarted(command))
+        return false;
+    if (verb == QLatin1String("tap"))
+        return Tap(command);
+    if (verb == QLatin1String("press"))
+        return Press(command, args[0]);
+    if (verb == QLatin1String("release"))
+        return Release(command, args.value(0));
+    if (verb == QLatin1String("drag"))
+        return Drag(command);
+    if (verb == QLatin1String("type"))
+        return Type(command);
+    if (verb == QLatin1String("wait")) {
+        bool ok = false;
+        const double seconds = args[0].toDouble(&ok);
+        if (!ok || seconds < 0)
+            return Fail(command, QStringLiteral("'%1' is not a number of seconds").arg(args[0]));
+        Frames(static_cast<int>(std::ceil(seconds / SimulatedTime::FRAME - 1e-6)));
+        return true;
+    }
+    if (verb == QLatin1String("expect"))
+        return Expect(command);
+    if (verb == QLatin1String("shot"))
+        return Shot(command);
+    if (verb == QLatin1String("dump")) {
+        Settle();
+        Print(QStringLiteral("-- line %1: what shows").arg(command.Line));
+        for (const auto& line : SceneProbe(_game->Window()).Dump())
+            Print(QStringLiteral("   ") + line);
+        return true;
+    }
+    if (verb == QLatin1String("restart")) {
+        StopGame();
+        return EnsureStarted(command);
+    }
+    return Fail(command, QStringLiteral("not understood"));
+}
+
+bool ScenarioRunner::Target(const Command& command, const QString& what, QPointF& scene, bool mustBeTappable)
+{
+    Settle();
+    const SceneProbe probe(_game->Window());
+    static const QRegularExpression point(QStringLiteral("^(-?[0-9.]+),(-?[0-9.]+)$"));
+    if (const auto m = point.match(what); m.hasMatch()) {
+        // Canvas dp from the canvas's top-left corner, as a designer measures.
+        const QPointF dp(m.captured(1).toDouble(), m.captured(2).toDouble());
+        scene = Engine::RectTransform::WorldToScene(
+            {dp.x() - 200.0, 400.0 - dp.y()}, _game->Window()->contentItem());
+        return true;
+    }
+    QQuickItem* item = probe.Find(what);
+    if (item == nullptr)
+        return Fail(command, QStringLiteral("no control is named '%1'").arg(what));
+    if (!probe.IsShown(item))
+        return Fail(command, QStringLiteral("'%1' is hidden").arg(what));
+    scene = SceneProbe::Centre(item);
+    if (!mustBeTappable)
+        return true;
+    if (const QQuickItem* covering = probe.CoveringAtCentre(item))
+        return Fail(
+            command, QStringLiteral("'%1' is covered by %2").arg(what, SceneProbe::Describe(covering)));
+    if (probe.TouchTargetAt(scene) == nullptr)
+        return Fail(command, QStringLiteral("'%1' does not take touches").arg(what));
+    return true;
+}
+
+void ScenarioRunner::SendMouse(
+    QEvent::Type type, QPointF scene, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QQuickWindow* window = _game->Window();
+    const QPointF global = window->mapToGlobal(scene);
+    QMouseEvent event(type, scene, scene, global, button, buttons, Qt::NoModifier,
+        QPointingDevice::primaryPointingDevice());
+    event.setTimestamp(static_cast<quint64>(_time.elapsed()));
+    QCoreApplication::sendEvent(window, &event);
+    _pointer = scene;
+}
+
+bool ScenarioRunner::Tap(const Command& command)
+{
+    QPointF scene;
+    if (!Target(command, command.Arguments[0], scene, true))
+        return false;
+    SendMouse(QEvent::MouseButtonPress, scene, Qt::LeftButton, Qt::LeftButton);
+    Frames(2);
+    SendMouse(QEvent::MouseButtonRelease, scene, Qt::LeftButton, Qt::NoButton);
+    Frames(1);
+    return true;
+}
+
+bool ScenarioRunner::Press(const Command& command, const QString& name)
+{
+    if (_pressed)
+        return Fail(command, QStringLiteral("the finger is already down"));
+    QPointF scene;
+    if (!Target(command, name, scene, true))
+        return false;
+    SendMouse(QEvent::MouseButtonPress, scene, Qt::LeftButton, Qt::LeftButton);
+    _pressed = true;
+    Frames(1);
+    return true;
+}
+
+bool ScenarioRunner::Release(const Command& command, const QString& name)
+{
+    if (!_pressed)
+        return Fail(command, QStringLiteral("the finger is not down"));
+    QPointF scene = _pointer;
+    if (!name.isEmpty() && !Target(command, name, scene, false))
+        return false;
+    if (scene != _pointer) {
+        SendMouse(QEvent::MouseMove, scene, Qt::NoButton, Qt::LeftButton);
+        Frames(1);
+    }
+    SendMouse(QEvent::MouseButtonRelease, scene, Qt::LeftButton, Qt::NoButton);
+    _pressed = false;
+    Frames(1);
+    return true;
+}
+
+bool ScenarioRunner::Drag(const Command& command)
+{
+    if (_pressed)
+        return Fail(command, QStringLiteral("the finger is already down"));
+    QPointF from;
+    QPointF to;
+    if (!Target(command, command.Arguments[0], from, true)
+        || !Target(command, command.Arguments[1], to, false))
+        return false;
+    // A steady hand: a third of a second from one to the other, a moment's rest, then up.
+    constexpr int steps = 20;
+    SendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        const qreal t = static_cast<qreal>(i) / steps;
+        SendMouse(QEvent::MouseMove, from + (to - from) * t, Qt::NoButton, Qt::LeftButton);
+        Frames(1);
+    }
+    Frames(6);
+    SendMouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    Frames(1);
+    return true;
+}
+
+bool ScenarioRunner::Type(const Command& command)
+{
+    QQuickWindow* window = _game->Window();
+    if (window->activeFocusItem() == nullptr || window->activeFocusItem() == window->contentItem())
+        return Fail(command, QStringLiteral("nothing has the keyboard: tap a text field first"));
+    for (const QChar c : command.Arguments[0]) {
+        const QString text(c);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window, &release);
+    }
+    Frames(1);
+    return true;
+}
+
+bool ScenarioRunner::Expect(const Command& command)
+{
+    const QStringList& args = command.Arguments;
+    Settle();
+    const SceneProbe probe(_game->Window());
+    if (args[0] == QLatin1String("text")) {
+        if (args.size() != 3)
+            return Fail(command, QStringLiteral("write: expect text NAME \"text\""));
+        QQuickItem* item = probe.Find(args[1]);
+        if (item == nullptr)
+            return Fail(command, QStringLiteral("no control is named '%1'").arg(args[1]));
+        if (!probe.IsShown(item))
+            return Fail(command, QStringLiteral("'%1' is hidden").arg(args[1]));
+        const QString actual = probe.TextOf(item);
+        if (actual != args[2])
+            return Fail(
+                command, QStringLiteral("'%1' shows \"%2\", not \"%3\"").arg(args[1], actual, args[2]));
+        return true;
+    }
+    if (args[0] == QLatin1String("visible") || args[0] == QLatin1String("hidden")) {
+        if (args.size() != 2)
+            return Fail(command, QStringLiteral("write: expect %1 NAME").arg(args[0]));
+        QQuickItem* item = probe.Find(args[1]);
+        const bool shown = item != nullptr && probe.IsShown(item);
+        if (args[0] == QLatin1String("visible") && !shown)
+            return Fail(command,
+                item == nullptr ? QStringLiteral("no control is named '%1'").arg(args[1])
+                                : QStringLiteral("'%1' is hidden").arg(args[1]));
+        if (args[0] == QLatin1String("hidden") && shown)
+            return Fail(command, QStringLiteral("'%1' shows").arg(args[1]));
+        return true;
+    }
+    if (args.size() != 2)
+        return Fail(command, QStringLiteral("write: expect PATH VALUE"));
+    const auto saved = _slots->SavedForm();
+    if (!saved)
+        return Fail(command, QStringLiteral("no game is being played, so there is no slot to read"));
+    const Engine::Json* node = &*saved;
+    for (const auto& part : args[0].split(u'.')) {
+        bool isIndex = false;
+        const int index = part.toInt(&isIndex);
+        if (isIndex && node->is_array() && index >= 0 && static_cast<std::size_t>(index) < node->size()) {
+            node = &(*node)[static_cast<std::size_t>(index)];
+        } else if (node->is_object() && node->contains(part.toStdString())) {
+            node = &(*node)[part.toStdString()];
+        } else {
+            return Fail(command, QStringLiteral("the slot has no %1").arg(args[0]));
+        }
+    }
+    const QString actual
+        = QString::fromStdString(node->is_string() ? node->get<std::string>() : node->dump());
+    if (actual != args[1])
+        return Fail(command, QStringLiteral("%1 is %2, not %3").arg(args[0], actual, args[1]));
+    return true;
+}
+
+bool ScenarioRunner::Shot(const Command& command)
+{
+    Settle();
+    const QImage image = _game->Window()->grabWindow();
+    const QString path = _options.shots.filePath(command.Arguments[0]);
+    if (image.isNull() || !image.save(path))
+        return Fail(command, QStringLiteral("cannot write %1").arg(path));
+    Print(QStringLiteral("-- line %1: picture %2").arg(command.Line).arg(path));
+    return true;
+}
+
+} // namespace tamzo::Scenario

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/Application.h"
+#include "engine/core/Lifetime.h"
+#include "tools/scenario/ISlotStore.h"
+#include "tools/scenario/Scenario.h"
+#include "tools/scenario/SimulatedTime.h"
+
+#include <QDir>
+#include <QPointF>
+#include <QSize>
+#include <QUrl>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tamzo::Scenario {
+
+/// Plays a scenario against the real game, headless and in simulated time.
+///
+/// The game starts at the first command that needs it; `seed`, `slot` and `scene` before that set it
+/// up. Every command fails the run with a line naming the scenario's line and the cause; so does any
+/// error line the game logs meanwhile (a QML warning, a missing string or picture). At the end the
+/// window is closed as a player would close it.
+class ScenarioRunner
+{
+public:
+    struct Options
+    {
+        /// Where relative paths of the scenario (slots, scenes) are found.
+        QDir base;
+        /// Where pictures are written.
+        QDir shots;
+        QSize windowSize {400, 800};
+        /// Real time and a real window, for a person to follow.
+        bool watch = false;
+    };
+
+    explicit ScenarioRunner(Options options);
+    ~ScenarioRunner();
+
+    /// Plays every command; answers whether the whole run passed.
+    bool Run(const Scenario& scenario);
+
+private:
+    bool Execute(const Command& command);
+    bool EnsureStarted(const Command& command);
+    bool StartGame();
+    void StopGame();
+    void Frames(int count);
+    void Settle();
+    bool Fail(const Command& command, const QString& message);
+    bool CheckLog(const Command& command);
+
+    bool Tap(const Command& command);
+    bool Press(const Command& command, const QString& name);
+    bool Release(const Command& command, const QString& name);
+    bool Drag(const Command& command);
+    bool Type(const Command& command);
+    bool Expect(const Command& command);
+    bool Shot(const Command& command);
+    /// The scene position of a named control that a finger can reach, or of "x,y" in canvas dp.
+    bool Target(const Command& command, const QString& what, QPointF& scene, bool mustBeTappable);
+    void SendMouse(QEvent::Type type, QPointF scene, Qt::MouseButton button, Qt::MouseButtons buttons);
+
+    Options _options;
+    SimulatedTime _time;
+    std::unique_ptr<ISlotStore> _slots;
+    std::unique_ptr<App::Application> _game;
+    QUrl _scene;
+    bool _started = false;
+    bool _pressed = false;
+    QPointF _pointer;
+    std::vector<std::string> _errors;
+    Engine::Subscription _logSink;
+};
+
+} // namespace tamzo::Scenario

@@ -1,0 +1,31 @@
+#include "tools/scenario/ScenarioTools.h"
+
+#include "engine/core/LocalizationSystem.h"
+
+#include <QQmlEngine>
+
+namespace tamzo::Scenario {
+
+ScenarioTools::ScenarioTools(QObject* parent)
+    : QObject(parent)
+{ }
+
+QString ScenarioTools::Language() const
+{
+    return QString::fromStdString(Engine::LocalizationSystem::Current().SelectedLocale());
+}
+
+bool ScenarioTools::SelectLanguage(const QString& code)
+{
+    const bool changed = Engine::LocalizationSystem::Current().SelectLocale(code.toStdString());
+    emit languageChanged();
+    return changed;
+}
+
+void ScenarioTools::Register()
+{
+    qmlRegisterSingletonType<ScenarioTools>("Doorstep.Scenario", 1, 0, "ScenarioTools",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new ScenarioTools; });
+}
+
+} // namespace tamzo::Scenario
