@@ -22,7 +22,8 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace tamzo::Test {
 
-/// The application object that Qt Quick needs, made once per test program (or the one its main made).
+/// The application object that Qt Quick needs, made once per test program (or the one its main made)
+/// and kept to its end (Qt's own objects must not outlive it at exit).
 inline QGuiApplication& App()
 {
     if (auto* existing = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -30,8 +31,7 @@ inline QGuiApplication& App()
     static int argc = 1;
     static char name[] = "doorstep-tests";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
+    return *new QGuiApplication(argc, argv);
 }
 
 /// Makes sure the application object exists before anything of Qt Quick is made.
@@ -47,6 +47,7 @@ class QmlTest : public ::testing::Test, private WithApp
 protected:
     QmlTest()
     {
+        window->resize(400, 800);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.setOutputWarningsToStandardError(false);
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
