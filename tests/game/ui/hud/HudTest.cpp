@@ -202,7 +202,7 @@ TEST_F(HudTest, StatisticsCardFollowsTheGameAndShowsTheNameLiterally)
     Slot().World->Weathers.Add(GameData::WeatherSO::WeatherType::Sunny);
     Slot().Player->Name.Set("Ann <b>Lee</b> Smith");
     Init<UI::UIStatistics>("statistics");
-    EXPECT_EQ(Text("name"), "Ann<br><font color=\"#808080\">&lt;b&gt;Lee&lt;/b&gt; Smith</font>");
+    EXPECT_EQ(Text("name"), QStringLiteral("Ann\n<#808080><\u2060b>Lee<\u2060/b> Smith"));
     EXPECT_EQ(Text("day"), "Day 1");
     EXPECT_EQ(Text("season"), "Winter");
     EXPECT_EQ(Text("trust0"), "Trust: 0 / 100");
