@@ -61,8 +61,8 @@ public:
 
     ChooseConfig() = default;
     /// A request without filters.
-    ChooseConfig(Engine::Callback<Item> onChoosed, Engine::Callback<> onCancel, std::string text,
-        bool closeOnChoose);
+    ChooseConfig(
+        Engine::Callback<Item> onChoosed, Engine::Callback<> onCancel, std::string text, bool closeOnChoose);
 
     /// The header's text, a "Table/key" reference.
     std::string Text;
