@@ -30,6 +30,8 @@ QString UIStatistics::NameText(const std::string& name, const QColor& gray)
 
 void UIStatistics::Initialize()
 {
+    if (!IsStarted())
+        return; // its scope could not give it a slot, and said so
     const auto& player = *_save->Player;
     const auto& world = *_save->World;
     for (const auto& [type, reputation] : player.Reputations) {
