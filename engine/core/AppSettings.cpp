@@ -51,7 +51,7 @@ AppSettings AppSettings::Defaults()
 std::optional<AppSettings> AppSettings::Parse(
     std::string_view text, const std::string& origin, const AppSettings& base, std::string& error)
 {
-    const auto json = Json::parse(text, nullptr, false);
+    const auto json = ParseJson(text);
     if (json.is_discarded()) {
         error = "settings: " + origin + " is not valid JSON";
         return std::nullopt;

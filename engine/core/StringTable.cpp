@@ -28,7 +28,7 @@ StringTable StringTable::Load(const std::filesystem::path& folder, std::vector<s
             errors.push_back("cannot read the string table " + path.string());
             continue;
         }
-        const auto json = Json::parse(file, nullptr, false);
+        const auto json = ParseJson(file);
         if (json.is_discarded() || !json.is_object()) {
             errors.push_back(path.string() + ": not a JSON object of texts");
             continue;

@@ -21,7 +21,6 @@ TimeTimer::~TimeTimer()
 
 void TimeTimer::Start()
 {
-    Behaviour::componentComplete();
     SetTimer(_onStart);
 }
 

@@ -419,6 +419,9 @@ void ContentCheck::CheckDrops()
         const std::string at = Name(key);
         if (table->DropCountMax < 1 || table->DropCountMax > 3)
             Fault<SearchDropsDictSO>(at + ".DropCountMax", "a pile gives 1 to 3 extra drops at most");
+        if (!table->Drops().contains(ItemSO::ItemType::Knife))
+            Fault<SearchDropsDictSO>(at + "._drops",
+                "a pick that lands past every row yields \"Knife\", so every table has its row");
         const auto own = table->SearchDropSO::Drops();
         if (own.empty())
             Fault<SearchDropsDictSO>(at + "._drops", "a drop table has rows of its own");

@@ -1,6 +1,7 @@
 #include "tools/scenario/ScenarioTools.h"
 
 #include "engine/core/LocalizationSystem.h"
+#include "tools/scenario/HarnessScope.h"
 
 #include <QQmlEngine>
 
@@ -26,6 +27,7 @@ void ScenarioTools::Register()
 {
     qmlRegisterSingletonType<ScenarioTools>("Doorstep.Scenario", 1, 0, "ScenarioTools",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new ScenarioTools; });
+    HarnessScope::Register();
 }
 
 } // namespace tamzo::Scenario

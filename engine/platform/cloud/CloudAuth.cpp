@@ -81,7 +81,7 @@ Subscription CloudAuth::Exchange(
             onDone(std::nullopt);
             return;
         }
-        const Json answer = Json::parse(response.Body, nullptr, false);
+        const Json answer = ParseJson(response.Body);
         if (!answer.is_object()) {
             Log::Warning("Cloud sign-in: the answer is not readable");
             onDone(std::nullopt);

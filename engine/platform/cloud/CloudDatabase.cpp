@@ -45,7 +45,7 @@ Subscription CloudDatabase::Get(const std::vector<std::string>& path, double tim
             onDone(value);
             return;
         }
-        const Json stored = Json::parse(response.Body, nullptr, false);
+        const Json stored = ParseJson(response.Body);
         if (stored.is_discarded()) {
             value.Error = "the answer is not JSON";
             onDone(value);

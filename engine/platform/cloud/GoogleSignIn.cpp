@@ -35,7 +35,7 @@ Subscription GoogleSignIn::SignInSilently(std::function<void(std::optional<std::
             onDone(std::nullopt);
             return;
         }
-        const Json answer = Json::parse(response.Body, nullptr, false);
+        const Json answer = ParseJson(response.Body);
         if (!answer.is_object() || !answer.contains("id_token") || !answer["id_token"].is_string()
             || answer["id_token"].get_ref<const std::string&>().empty()) {
             Log::Warning("Google sign-in: the answer carries no identity token");

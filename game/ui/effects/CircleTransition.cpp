@@ -41,12 +41,13 @@ void CircleTransition::PlayTransition(
             Engine::RectTransform(target).SetLocalScale({s, s, s});
         },
         ignoreTimescale ? Engine::Clock::Unscaled : Engine::Clock::Scaled);
-    _motion.Play(std::move(tween), [this, onEnd = std::move(onTransitionEnd), hide = config->OnEndHideObject] {
-        onEnd();
-        if (hide && _gameObject)
-            _gameObject->setVisible(false);
-        emit playingChanged();
-    });
+    _motion.Play(
+        std::move(tween), [this, onEnd = std::move(onTransitionEnd), hide = config->OnEndHideObject] {
+            onEnd();
+            if (hide && _gameObject)
+                _gameObject->setVisible(false);
+            emit playingChanged();
+        });
     emit playingChanged();
 }
 

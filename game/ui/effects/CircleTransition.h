@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Task.h"
-#include "game/ui/widgets/Motion.h"
 #include "engine/scene/Behaviour.h"
 #include "game/ui/effects/CircleTransitionConfigSO.h"
 #include "game/ui/effects/ITransitionBase.h"
+#include "game/ui/widgets/Motion.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -26,8 +26,8 @@ public:
 
     /// Always on scaled time, with no end callback.
     void PlayTransition(TransitionConfigBaseSO* transitionConfig, bool ignoreTimescale) override;
-    void PlayTransition(
-        TransitionConfigBaseSO* transitionConfig, Engine::Callback<> onTransitionEnd, bool ignoreTimescale) override;
+    void PlayTransition(TransitionConfigBaseSO* transitionConfig, Engine::Callback<> onTransitionEnd,
+        bool ignoreTimescale) override;
     Q_INVOKABLE void Play(tamzo::UI::TransitionConfigBaseSO* transitionConfig, bool ignoreTimescale)
     {
         PlayTransition(transitionConfig, ignoreTimescale);

@@ -42,12 +42,13 @@ void FadeTransition::PlayTransition(
         if (image)
             image->setProperty("color", Mix(from, to, static_cast<float>(ease.valueForProgress(t))));
     });
-    _motion.Play(std::move(tween), [this, onEnd = std::move(onTransitionEnd), hide = config->OnEndHideObject] {
-        onEnd();
-        if (hide && _gameObject)
-            _gameObject->setVisible(false);
-        emit playingChanged();
-    });
+    _motion.Play(
+        std::move(tween), [this, onEnd = std::move(onTransitionEnd), hide = config->OnEndHideObject] {
+            onEnd();
+            if (hide && _gameObject)
+                _gameObject->setVisible(false);
+            emit playingChanged();
+        });
     emit playingChanged();
 }
 

@@ -191,7 +191,8 @@ QSGNode* ParticleSystem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data
     QSGNode* child = root->firstChild();
     for (const auto& p : _particles) {
         auto* node = static_cast<QSGImageNode*>(child);
-        node->setRect(QRectF(p.position - QPointF(_startSize.width() / 2.0, _startSize.height() / 2.0), _startSize));
+        node->setRect(
+            QRectF(p.position - QPointF(_startSize.width() / 2.0, _startSize.height() / 2.0), _startSize));
         node->markDirty(QSGNode::DirtyGeometry);
         child = child->nextSibling();
     }

@@ -25,9 +25,9 @@ void UIBackground::SetTimeBackgrounds(const QVariantList& ranges)
                     .arg(Engine::SceneLog::Describe(this)));
             continue;
         }
-        _timeBackgrounds.push_back({range.value(QStringLiteral("from")).toInt(),
-            range.value(QStringLiteral("to")).toInt(),
-            static_cast<BackgroundType>(range.value(QStringLiteral("background")).toInt())});
+        _timeBackgrounds.push_back(
+            {range.value(QStringLiteral("from")).toInt(), range.value(QStringLiteral("to")).toInt(),
+                static_cast<BackgroundType>(range.value(QStringLiteral("background")).toInt())});
     }
 }
 
@@ -39,6 +39,8 @@ QUrl UIBackground::Picture(BackgroundType background) const
 
 void UIBackground::Initialize()
 {
+    if (!IsStarted())
+        return; // its scope could not give it a slot, and said so
     _switchBackgroundsQueue = std::make_unique<Addons::QueueProcessor<BackgroundQueue>>(
         [this](const BackgroundQueue& item) { ContinueBackground(item); });
     _save->World->Time().Skip(1).Subscribe(this, &UIBackground::OnMinute);
@@ -70,8 +72,7 @@ void UIBackground::ContinueBackground(const BackgroundQueue& item)
         Switch(item.Background);
         return;
     }
-    _delay.Play(
-        [](float delay) -> Engine::Task<void> { co_await Engine::Delay(delay); }(item.Delay),
+    _delay.Play([](float delay) -> Engine::Task<void> { co_await Engine::Delay(delay); }(item.Delay),
         [this, background = item.Background] { Switch(background); });
 }
 

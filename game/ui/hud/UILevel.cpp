@@ -17,6 +17,8 @@ QString UILevel::MaxLevel()
 
 void UILevel::Initialize()
 {
+    if (!IsStarted())
+        return; // its scope could not give it a slot, and said so
     const auto& level = *_save->Player->Leveling;
     SetText(_levelTmp, QString::number(level.Level().Value()));
     level.Experiance().Subscribe(this, &UILevel::UpdateRing);
@@ -29,8 +31,8 @@ void UILevel::UpdateRing()
     const auto needed = static_cast<float>(level.GetExperianceToNextLevel());
     const float fill = needed > 0.0F ? static_cast<float>(level.Experiance().Value()) / needed : 1.0F;
     if (_lineDrawer)
-        _lineDrawer->SetFill(std::clamp(fill, 0.01F, 1.0F), UILineDrawer::FillType::EndFill,
-            ToColors(_fillColorArray), 1.0F);
+        _lineDrawer->SetFill(
+            std::clamp(fill, 0.01F, 1.0F), UILineDrawer::FillType::EndFill, ToColors(_fillColorArray), 1.0F);
 }
 
 void UILevel::OnLevel(int level)

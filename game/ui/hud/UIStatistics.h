@@ -62,8 +62,8 @@ private:
     void OnLocaleChanged();
 
     Engine::Inject<Save::SlotSave> _save {this, "save"};
-    Engine::Inject<const GameData::SeasonsDictSO> _seasonsDict {this, "seasonsDict"};
-    Engine::Inject<const GameData::ReputationsDictSO> _reputationsDict {this, "reputationsDict"};
+    Engine::Inject<GameData::SeasonsDictSO> _seasonsDict {this, "seasonsDict"};
+    Engine::Inject<GameData::ReputationsDictSO> _reputationsDict {this, "reputationsDict"};
     QVariantMap _authored;
     tsl::ordered_map<ReputationType, QPointer<QQuickItem>> _uiReputations;
     QPointer<QQuickItem> _characterPicture;

@@ -32,8 +32,8 @@ public:
     /// The canvas through which pointer positions are read; until it is set, the pointer is ignored.
     Q_INVOKABLE void Initialize(QQuickItem* camera);
     Q_INVOKABLE void SetHoldable(float maxDistance, const QColor& color, float timeInSeconds);
-    void SetHoldable(float maxDistance, const QColor& color, float timeInSeconds, Engine::Callback<> onComplete,
-        Engine::Callback<> onFailed);
+    void SetHoldable(float maxDistance, const QColor& color, float timeInSeconds,
+        Engine::Callback<> onComplete, Engine::Callback<> onFailed);
     /// Fails the running hold. Without one (none started, or it already completed) it does nothing, so a
     /// completed hold never also fails.
     Q_INVOKABLE void CancelHoldable();

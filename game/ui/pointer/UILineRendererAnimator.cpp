@@ -45,8 +45,8 @@ void UILineRendererAnimator::Draw()
         const qreal radius = std::min(w, h) / 2.3;
         for (int i = 0; i < 20; ++i) {
             const double angle = 2.0 * std::numbers::pi * i / 20.0;
-            points.push_back({{-radius * std::sin(angle), radius * std::cos(angle)}, {}, {}, false, false,
-                radius / 10.0});
+            points.push_back(
+                {{-radius * std::sin(angle), radius * std::cos(angle)}, {}, {}, false, false, radius / 10.0});
         }
     } else {
         const qreal width = h * 0.5;
@@ -84,7 +84,8 @@ void UILineRendererAnimator::ApplyColor(Engine::Color color)
 {
     if (!_lineRenderer)
         return;
-    _lineRenderer->SetGradient(Extensions::ToQColor(Extensions::MaxAlpha(Extensions::MakeDarker(color, 1.5F))),
+    _lineRenderer->SetGradient(
+        Extensions::ToQColor(Extensions::MaxAlpha(Extensions::MakeDarker(color, 1.5F))),
         Extensions::ToQColor(Extensions::MaxAlpha(color)));
 }
 
@@ -100,10 +101,11 @@ void UILineRendererAnimator::RunStep(AnimateQueue step)
         ApplyColor(step.Color);
     } else if (_lineRenderer) {
         const Engine::Color from = Extensions::FromQColor(_lineRenderer->EndColor());
-        _colorMotion = Engine::Tween(step.Duration, Engine::Ease::OutSine, [this, from, to = step.Color](float t) {
-            ApplyColor({Engine::Lerp(from.r, to.r, t), Engine::Lerp(from.g, to.g, t), Engine::Lerp(from.b, to.b, t),
-                Engine::Lerp(from.a, to.a, t)});
-        });
+        _colorMotion
+            = Engine::Tween(step.Duration, Engine::Ease::OutSine, [this, from, to = step.Color](float t) {
+                  ApplyColor({Engine::Lerp(from.r, to.r, t), Engine::Lerp(from.g, to.g, t),
+                      Engine::Lerp(from.b, to.b, t), Engine::Lerp(from.a, to.a, t)});
+              });
     }
     if (step.Duration != 0.0F && IsActiveInHierarchy()) {
         Engine::Spawn(_fillMotion, FillOverTime(step.FillAmount, step.Duration));
@@ -118,7 +120,8 @@ void UILineRendererAnimator::FillAtOnce(float fill)
     if (_lineRenderer && pointsCount > 0) {
         const int k = static_cast<int>(std::floor(static_cast<float>(pointsCount - 1) * fill));
         for (int i = 0; i < pointsCount; ++i)
-            _lineRenderer->SetPosition(static_cast<std::size_t>(i), linePoints[static_cast<std::size_t>(std::min(i, k))]);
+            _lineRenderer->SetPosition(
+                static_cast<std::size_t>(i), linePoints[static_cast<std::size_t>(std::min(i, k))]);
     }
     _currentFill = std::clamp(fill, 0.0F, 1.0F);
 }
@@ -132,9 +135,9 @@ Engine::Task<void> UILineRendererAnimator::FillOverTime(float fill, float durati
     const double segment = duration / (std::abs(start - end) + 1);
     float unused = 0.0F;
     auto text = [](float value) { return QString::number(value, 'g', 7).toStdString(); };
-    Engine::Log::Info("Fill: " + text(_currentFill) + " | Start: " + std::to_string(start) + " | End: "
-        + std::to_string(end) + " | Start Offset: "
-        + text(std::modf(_currentFill * static_cast<float>(pointsCount), &unused))
+    Engine::Log::Info("Fill: " + text(_currentFill) + " | Start: " + std::to_string(start)
+        + " | End: " + std::to_string(end)
+        + " | Start Offset: " + text(std::modf(_currentFill * static_cast<float>(pointsCount), &unused))
         + " | End Offset: " + text(std::modf(fill * static_cast<float>(pointsCount), &unused)));
 
     auto& loop = Engine::FrameLoop::Current();

@@ -36,8 +36,8 @@ private:
     {
         _running = true;
         co_await tween;
-        _life.Add(Engine::FrameLoop::Current().EndOfFrame(
-            [this, generation = _generation, then = std::move(then)] {
+        _life.Add(
+            Engine::FrameLoop::Current().EndOfFrame([this, generation = _generation, then = std::move(then)] {
                 if (generation != _generation)
                     return;
                 _running = false;

@@ -12,10 +12,11 @@
 namespace tamzo::UI {
 
 /// A dictionary authored in a scene as a map from an enumeration's value names to scene objects
-/// (`attributes: { "Health": healthBar, ... }`), held in the enumeration's order. A name that is no value of the
-/// enumeration, or an entry that is not a `T`, is reported with the component and the field.
+/// (`attributes: { "Health": healthBar, ... }`), held in the enumeration's order. A name that is no value of
+/// the enumeration, or an entry that is not a `T`, is reported with the component and the field.
 template <typename Key, typename T>
-tsl::ordered_map<Key, QPointer<T>> ReadSceneDictionary(const QVariantMap& map, const QObject* owner, const char* field)
+tsl::ordered_map<Key, QPointer<T>> ReadSceneDictionary(
+    const QVariantMap& map, const QObject* owner, const char* field)
 {
     tsl::ordered_map<Key, QPointer<T>> result;
     const QMetaEnum meta = QMetaEnum::fromType<Key>();

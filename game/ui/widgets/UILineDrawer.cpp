@@ -67,11 +67,12 @@ void UILineDrawer::setFill(qreal fill, FillType type, const QList<QColor>& color
     SetFill(static_cast<float>(fill), type, ToColors(colors), static_cast<float>(duration));
 }
 
-void UILineDrawer::SetFill(float fill, FillType type, const std::vector<Engine::Color>& colors, float duration)
+void UILineDrawer::SetFill(
+    float fill, FillType type, const std::vector<Engine::Color>& colors, float duration)
 {
     const Engine::Color color = colors.size() >= 2 ? Extensions::Blend(colors, fill)
-        : colors.empty()                          ? CurrentColor()
-                                                  : colors.front();
+        : colors.empty()                           ? CurrentColor()
+                                                   : colors.front();
     SetFill(fill, type, color, duration);
 }
 

@@ -52,8 +52,8 @@ public:
     void SetFill(float fill, FillType type, Engine::Color color, float duration);
     void BlendColor(Engine::Color color, float duration, bool update);
 
-    Q_INVOKABLE void setFill(qreal fill, tamzo::UI::UILineDrawer::FillType type, const QList<QColor>& colors,
-        qreal duration);
+    Q_INVOKABLE void setFill(
+        qreal fill, tamzo::UI::UILineDrawer::FillType type, const QList<QColor>& colors, qreal duration);
 
     [[nodiscard]] UILine* Line() const { return _ulLine; }
     [[nodiscard]] DrawType GetDrawType() const { return _drawType; }

@@ -185,6 +185,27 @@ TEST_F(ContentFolder, UnitedDropTablesReferToTablesThatExist)
     EXPECT_EQ(drops.at(SearchDropSO::DropType::DarozEriDezuro)->AssetName, "DarozEriDezuro");
 }
 
+TEST_F(ContentFolder, AKeyInBothUnitedTablesCountsOnceInTheRowsAndTwiceInTheWeight)
+{
+    Write("SearchDropsDictSO.json", R"({
+        "Koltsevaya": {"_drops": {"Bottle": {"Chance": 0.5}, "Boot": {"Chance": 0.5}}},
+        "QuestBrassKnuckles": {"$type": "UnionedSearchDropSO", "UnionWithDrop": "Koltsevaya",
+                               "_drops": {"Bottle": {"Chance": 0.25, "Count": {"x": 2, "y": 4}}}}
+    })");
+    const auto library = ContentLibrary::Load(_root);
+    std::vector<std::string> lines;
+    const auto sink = Engine::Log::AddSink(
+        [&lines](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const auto& united
+        = library->Get<SearchDropsDictSO>().Drops.at(SearchDropSO::DropType::QuestBrassKnuckles);
+    const auto rows = united->Drops();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.at(ItemSO::ItemType::Bottle).Count.x, 2) << "the table's own row stays";
+    EXPECT_FLOAT_EQ(united->TotalWeight(), 1.25F);
+    EXPECT_EQ(
+        lines, std::vector<std::string> {"Dublicate found in QuestBrassKnuckles and Koltsevaya: Bottle!"});
+}
+
 TEST_F(ContentFolder, AReferenceToAMissingTableIsAFault)
 {
     Write("SearchDropsDictSO.json", R"({

@@ -5,8 +5,6 @@
 #include "game/ui/effects/ParticlesEmissionAnimator.h"
 #include "tests/game/ui/UiTest.h"
 
-#include "doorstep_qml_plugins.h"
-
 using namespace tamzo;
 using namespace tamzo::Test;
 
@@ -43,10 +41,12 @@ Item {
 TEST_F(TransitionsTest, CircleGrowsEndsAndHidesAndIgnoresAFadeConfig)
 {
     int ended = 0;
-    circle->PlayTransition(Find<UI::TransitionConfigBaseSO>("toBlack"), {owner, [&ended] { ++ended; }}, false);
+    circle->PlayTransition(
+        Find<UI::TransitionConfigBaseSO>("toBlack"), {owner, [&ended] { ++ended; }}, false);
     EXPECT_FALSE(Find<QQuickItem>("wipe")->isVisible());
 
-    circle->PlayTransition(Find<UI::TransitionConfigBaseSO>("circleIn"), {owner, [&ended] { ++ended; }}, false);
+    circle->PlayTransition(
+        Find<UI::TransitionConfigBaseSO>("circleIn"), {owner, [&ended] { ++ended; }}, false);
     EXPECT_TRUE(Find<QQuickItem>("wipe")->isVisible());
     Run(0.5);
     const qreal half = Find<QQuickItem>("disc")->scale();
@@ -69,7 +69,8 @@ TEST_F(TransitionsTest, ANewPlayReplacesTheRunningOneWhoseCallbackNeverRuns)
     int second = 0;
     fade->PlayTransition(Find<UI::TransitionConfigBaseSO>("toBlack"), {owner, [&first] { ++first; }}, false);
     Run(0.25);
-    fade->PlayTransition(Find<UI::TransitionConfigBaseSO>("toBlack"), {owner, [&second] { ++second; }}, false);
+    fade->PlayTransition(
+        Find<UI::TransitionConfigBaseSO>("toBlack"), {owner, [&second] { ++second; }}, false);
     Run(1.0);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
@@ -107,6 +108,7 @@ TEST_F(TransitionsTest, ParticlesFallWhileEmittingAndTheLoopGoesIdleAfterwards)
     Run(3.0);
     EXPECT_FALSE(rain->isVisible());
     EXPECT_EQ(rain->AliveCount(), 0);
-    EXPECT_EQ(loop.PendingCount(), idle) << "alive " << rain->AliveCount() << " rate " << rain->EmissionRate();
+    EXPECT_EQ(loop.PendingCount(), idle)
+        << "alive " << rain->AliveCount() << " rate " << rain->EmissionRate();
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }

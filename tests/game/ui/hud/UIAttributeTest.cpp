@@ -4,8 +4,6 @@
 #include "game/ui/hud/UIAttributesStatuses.h"
 #include "tests/game/ui/UiTest.h"
 
-#include "doorstep_qml_plugins.h"
-
 using namespace tamzo;
 using namespace tamzo::Test;
 using AttributeType = GameData::AttributeKeys::AttributeType;
@@ -78,14 +76,16 @@ TEST_F(UIAttributeTest, ArrowsCountTheThresholdsTheRateReaches)
         int shown;
         qreal rotation;
     };
-    for (const Case c : {Case {0.05F, 1, 180.0}, Case {-0.1F, 2, 0.0}, Case {0.7F, 3, 180.0}, Case {-5.0F, 3, 0.0}}) {
+    for (const Case c :
+        {Case {0.05F, 1, 180.0}, Case {-0.1F, 2, 0.0}, Case {0.7F, 3, 180.0}, Case {-5.0F, 3, 0.0}}) {
         statuses->SetStatus(AttributeType::Health, c.rate);
         EXPECT_EQ(Shown(), c.shown) << c.rate;
         EXPECT_DOUBLE_EQ(arrows[0]->rotation(), -c.rotation) << c.rate; // counter-clockwise in the rules
         EXPECT_EQ(arrows[0]->property("color").value<QColor>(), QColor(c.rate > 0 ? "#00ff00" : "#ff0000"));
         EXPECT_DOUBLE_EQ(Find<QQuickItem>("icon")->property("color").value<QColor>().alphaF(), 1.0);
     }
-    // A rate of exactly 0 hides every arrow and dims the icon; an attribute missing from the rates counts as 0.
+    // A rate of exactly 0 hides every arrow and dims the icon; an attribute missing from the rates counts as
+    // 0.
     statuses->SetStatuses({{AttributeType::Satiety, 2.0F}});
     EXPECT_EQ(Shown(), 0);
     EXPECT_NEAR(Find<QQuickItem>("icon")->property("color").value<QColor>().alphaF(), 0.25, 0.01);

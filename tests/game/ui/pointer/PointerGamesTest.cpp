@@ -5,8 +5,6 @@
 #include "game/ui/pointer/UILineRendererAnimator.h"
 #include "tests/game/ui/UiTest.h"
 
-#include "doorstep_qml_plugins.h"
-
 using namespace tamzo;
 using namespace tamzo::Test;
 using Engine::RectTransform;
@@ -52,7 +50,8 @@ Item {
 TEST_F(PointerGamesTest, HoldWithinTheRadiusCompletesOnceAndTheRingFillsInNineteenSteps)
 {
     Touch({10, 10});
-    holdable->SetHoldable(50.0F, Qt::green, 2.0F, {owner, [this] { ++completed; }}, {owner, [this] { ++failed; }});
+    holdable->SetHoldable(
+        50.0F, Qt::green, 2.0F, {owner, [this] { ++completed; }}, {owner, [this] { ++failed; }});
     EXPECT_TRUE(holdable->IsActive());
     auto* circle = Find<QQuickItem>("circle");
     EXPECT_DOUBLE_EQ(circle->width(), 125.0);
@@ -78,7 +77,8 @@ TEST_F(PointerGamesTest, HoldWithinTheRadiusCompletesOnceAndTheRingFillsInNinete
 TEST_F(PointerGamesTest, LeavingTheRadiusFailsTheHoldAtOnceAndNothingCompletesLater)
 {
     Touch({0, 0});
-    holdable->SetHoldable(50.0F, Qt::green, 2.0F, {owner, [this] { ++completed; }}, {owner, [this] { ++failed; }});
+    holdable->SetHoldable(
+        50.0F, Qt::green, 2.0F, {owner, [this] { ++completed; }}, {owner, [this] { ++failed; }});
     Run(1.5);
     Touch({51, 0});
     EXPECT_EQ(failed, 1);

@@ -1,8 +1,6 @@
-#include "game/ui/widgets/UILine.h"
 #include "game/ui/widgets/UILineDrawer.h"
+#include "game/ui/widgets/UILine.h"
 #include "tests/game/ui/UiTest.h"
-
-#include "doorstep_qml_plugins.h"
 
 using namespace tamzo;
 using namespace tamzo::Test;
@@ -64,7 +62,8 @@ TEST_F(UILineDrawerTest, FillTweensOverItsDurationAndClampsWithTheColourOfTheUnc
     EXPECT_TRUE(Near(bar->StartColor(), QColor::fromRgbF(0, 1 / 1.5F, 0)));
 
     // The same clamped fill again changes nothing, not even the colour.
-    barDrawer->SetFill(1.0F, UILineDrawer::FillType::EndFill, std::vector<Engine::Color> {{0, 0, 1, 1}, {0, 0, 1, 1}}, 0.0F);
+    barDrawer->SetFill(
+        1.0F, UILineDrawer::FillType::EndFill, std::vector<Engine::Color> {{0, 0, 1, 1}, {0, 0, 1, 1}}, 0.0F);
     EXPECT_TRUE(Near(bar->EndColor(), Qt::green));
 }
 
