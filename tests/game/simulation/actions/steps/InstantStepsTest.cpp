@@ -9,6 +9,7 @@
 #include "game/simulation/actions/steps/MoneyOperationsConstructable.h"
 #include "game/simulation/actions/steps/RandomizeConstructable.h"
 #include "game/simulation/actions/steps/RecipeOperationsConstructable.h"
+#include "game/simulation/actions/steps/TimeSpendConstructable.h"
 #include "game/simulation/actions/steps/UpdateCharacterActivityConstructable.h"
 #include "game/simulation/actions/steps/UpdateCharacterPropertyConstructable.h"
 
@@ -287,4 +288,24 @@ TEST_F(InstantStepsTest, JobExperienceFollowsTheLevelTable)
     step->SetExperiance(0);
     Run(step);
     EXPECT_EQ((*leveling)->Level.Value(), 1);
+}
+
+TEST_F(InstantStepsTest, PreviewAddsTheTimeSpanAtCurrentRatesAndNamesEveryAttribute)
+{
+    auto hunger = std::make_shared<AddAttributesConstructable>();
+    hunger->Build(&sequence, AddAttributesConstructable::Values {{A::Satiety, -10.0F}});
+    auto hour = std::make_shared<TimeSpendConstructable>();
+    hour->Build(&sequence, {60, 60});
+    sequence.SetSequence({hunger, hour});
+    player.Attributes.at(A::Satiety)->SetPerMinute(Attribute::PerMinuteSource::DifficultyInitial, -0.03F);
+    player.Attributes.at(A::Satiety)->SetPerMinute(Attribute::PerMinuteSource::Weather, -0.02F);
+    player.Attributes.at(A::Health)->Set(-20.0F);
+
+    const auto preview = sequence.GetPreAttributes(sequence.GetSummary());
+    ASSERT_EQ(preview.size(), 5U);
+    EXPECT_NEAR(preview.at(A::Satiety).y, -13.0F, 1e-4);
+    EXPECT_FLOAT_EQ(preview.at(A::Satiety).x, 100.0F);
+    EXPECT_FLOAT_EQ(preview.at(A::Health).x, 0.0F) << "a negative value previews from 0";
+    EXPECT_FLOAT_EQ(preview.at(A::Cheerfulness).y, 0.0F);
+    EXPECT_EQ(sequence.GetSummary().MoneyValue, 0);
 }
