@@ -30,7 +30,8 @@ void HarnessScope::Configure(Engine::Container& container)
 {
     static const auto content = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
     container.RegisterInstance(_slot);
-    container.RegisterInstance(std::const_pointer_cast<GameData::SeasonsDictSO>(content->Shared<GameData::SeasonsDictSO>()));
+    container.RegisterInstance(
+        std::const_pointer_cast<GameData::SeasonsDictSO>(content->Shared<GameData::SeasonsDictSO>()));
     container.RegisterInstance(
         std::const_pointer_cast<GameData::ReputationsDictSO>(content->Shared<GameData::ReputationsDictSO>()));
 }

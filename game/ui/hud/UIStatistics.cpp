@@ -24,8 +24,8 @@ QString UIStatistics::NameText(const std::string& name, const QColor& gray)
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     if (blank < 0)
         return literal(text);
-    return literal(text.left(blank)) + QStringLiteral("\n<#") + gray.name().mid(1).toUpper() + QLatin1Char('>')
-        + literal(text.mid(blank + 1));
+    return literal(text.left(blank)) + QStringLiteral("\n<#") + gray.name().mid(1).toUpper()
+        + QLatin1Char('>') + literal(text.mid(blank + 1));
 }
 
 void UIStatistics::Initialize()

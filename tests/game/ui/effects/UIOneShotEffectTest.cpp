@@ -1,5 +1,5 @@
-#include "game/ui/effects/FadeTransition.h"
 #include "game/ui/effects/UIOneShotEffect.h"
+#include "game/ui/effects/FadeTransition.h"
 #include "tests/game/ui/UiTest.h"
 
 #include <QStringList>

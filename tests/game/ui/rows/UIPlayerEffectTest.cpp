@@ -1,6 +1,6 @@
+#include "game/ui/rows/UIPlayerEffect.h"
 #include "engine/core/LocalizationSystem.h"
 #include "framework/addons/Extensions.h"
-#include "game/ui/rows/UIPlayerEffect.h"
 #include "tests/game/ui/UiTest.h"
 #include "tests/support/TempFolder.h"
 
@@ -49,7 +49,9 @@ Item {
 TEST_F(UIPlayerEffectTest, TimedEffectsShowLevelAndTimeAndOthersTheEndlessTextEvenOnAReusedRow)
 {
     row->UpdateDuration(EffectData(90, 2));
-    EXPECT_EQ(Info(), QString::fromStdString("II level (~" + Addons::Extensions::FormatAsTime(90, {"d", "h", "min"}) + ")"));
+    EXPECT_EQ(Info(),
+        QString::fromStdString(
+            "II level (~" + Addons::Extensions::FormatAsTime(90, {"d", "h", "min"}) + ")"));
     // A pooled row that showed a timed effect before.
     row->UpdateDuration(EffectData(0, 1));
     EXPECT_EQ(Info(), "For good");
