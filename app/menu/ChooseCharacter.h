@@ -22,6 +22,7 @@ class StartGame;
 class ChooseCharacter : public Engine::Behaviour, public GameBehaviour::IInitializable
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("app/menu/StartGame.h")
     Q_INTERFACES(tamzo::GameBehaviour::IInitializable)
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* panel MEMBER _panelAnimator REQUIRED)

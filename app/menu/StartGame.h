@@ -34,6 +34,7 @@ class ChooseCharacter;
 class StartGame : public Engine::Behaviour
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("app/menu/ChooseCharacter.h")
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* panel MEMBER _animator REQUIRED)
     Q_PROPERTY(QList<tamzo::UI::UICharacterInfo*> charactersInfo READ CharactersInfo WRITE SetCharactersInfo REQUIRED)
