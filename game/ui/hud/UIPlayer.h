@@ -65,6 +65,7 @@ private:
     QPointer<QQuickItem> _attributesLayout;
     QPointer<QQuickItem> _uiControl;
     QPointer<QQuickItem> _uiPanels;
+    Engine::Subscription _localeChanged;
 };
 
 } // namespace tamzo::UI

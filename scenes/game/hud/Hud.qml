@@ -54,9 +54,9 @@ Item {
     UIPlayer {
         id: uiPlayer
         moneyTmp: topBar.money.moneyLabel
-        preMoneyTmp: topBar.money.previewLabel
+        preMoneyTmp: topBar.previewLabel
         currencyAbbreviated: "HUD/currency"
-        preMoneyAnimator: topBar.money.previewBubble
+        preMoneyAnimator: topBar.previewBubble
         positiveAnimatedText: Theme.green
         negativeAnimatedText: Theme.red
         raycastBlocker: blocker

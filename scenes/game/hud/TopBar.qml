@@ -8,6 +8,8 @@ Item {
     readonly property alias level: ring.level
     readonly property alias money: moneyPill
     readonly property alias clockLabel: clock
+    readonly property alias previewLabel: preview
+    readonly property alias previewBubble: bubble
     readonly property alias levelButton: ring
     signal pauseRequested()
     implicitHeight: 52
@@ -44,6 +46,28 @@ Item {
             horizontalAlignment: Qt.AlignHCenter
             font: Theme.buttonFont
             color: Theme.white
+            wrap: false
+            fit: true
+        }
+    }
+    // While an action's button is held, what it would pay or cost shows over the clock.
+    Rectangle {
+        id: bubble
+        objectName: "hud.preMoneyBubble"
+        visible: false
+        anchors.fill: clockPill
+        radius: height / 2
+        color: Theme.paper
+        border.color: Theme.ink
+        border.width: 2
+        Label {
+            id: preview
+            objectName: "hud.preMoney"
+            anchors.centerIn: parent
+            width: parent.width - 16
+            horizontalAlignment: Qt.AlignHCenter
+            font: Qt.font({ family: Theme.fontFamily, pixelSize: Theme.buttonSize, weight: Font.ExtraBold })
+            plain: true
             wrap: false
             fit: true
         }
