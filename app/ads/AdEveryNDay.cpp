@@ -17,7 +17,8 @@ void AdEveryNDay::OnNewDay()
     if (before >= 2)
         return;
     // Refused or not loaded (the cooldown, no network): asked again on the next day.
-    _adManager->Service->ShowInterstitial(GetLifetime(), AdNames::NameOf(AdNames::AdName::GameEveryNDay), nullptr,
+    _adManager->Service->ShowInterstitial(
+        GetLifetime(), AdNames::NameOf(AdNames::AdName::GameEveryNDay), nullptr,
         [this] { SetDaysPassed(_daysWithoudAd); }, nullptr, nullptr);
 }
 

@@ -17,14 +17,15 @@ void GameLifetimeScope::Configure(Engine::Container& container)
     if (saveManager != nullptr && !saveManager->Games().empty()) {
         slot = std::dynamic_pointer_cast<Save::SlotSave>(saveManager->ActiveGame());
         if (slot == nullptr)
-            Engine::Log::Error("Game: no game in the active slot " + std::to_string(saveManager->ActiveGameIndex)
-                + "; playing a blank one");
+            Engine::Log::Error("Game: no game in the active slot "
+                + std::to_string(saveManager->ActiveGameIndex) + "; playing a blank one");
     }
     if (slot == nullptr)
         slot = std::make_shared<Save::SlotSave>();
 
-    auto settings = saveManager != nullptr ? std::dynamic_pointer_cast<Save::UserData>(saveManager->Settings())
-                                           : nullptr;
+    auto settings = saveManager != nullptr
+        ? std::dynamic_pointer_cast<Save::UserData>(saveManager->Settings())
+        : nullptr;
     if (settings == nullptr)
         settings = std::make_shared<Save::UserData>();
 

@@ -28,7 +28,9 @@ QQmlListProperty<QObject> GameReady::Initializables()
         [](QQmlListProperty<QObject>* list, qsizetype index) -> QObject* {
             return static_cast<GameReady*>(list->object)->_initializables.at(static_cast<std::size_t>(index));
         },
-        [](QQmlListProperty<QObject>* list) { static_cast<GameReady*>(list->object)->_initializables.clear(); });
+        [](QQmlListProperty<QObject>* list) {
+            static_cast<GameReady*>(list->object)->_initializables.clear();
+        });
 }
 
 void GameReady::Start()
@@ -45,7 +47,8 @@ void GameReady::Start()
         After(_servicesManager->Service->Initialization(), [this] {
             After(_localizationManager->Initiazlization, [this] {
                 After(_analyticsManager->Service->Initialization(), [this] {
-                    After(_adManager->Service->Initialization, [this] { Engine::Spawn(*this, DelayedStart()); });
+                    After(_adManager->Service->Initialization,
+                        [this] { Engine::Spawn(*this, DelayedStart()); });
                 });
             });
         });
@@ -54,7 +57,8 @@ void GameReady::Start()
 
 void GameReady::After(Addons::ActionOnInitialized& latch, std::function<void()> next)
 {
-    latch.AddAction(GetLifetime().Guard(std::function<void(bool)>([next = std::move(next)](bool) { next(); })));
+    latch.AddAction(
+        GetLifetime().Guard(std::function<void(bool)>([next = std::move(next)](bool) { next(); })));
 }
 
 Engine::Task<void> GameReady::DelayedStart()
@@ -78,8 +82,8 @@ void GameReady::StartComponents()
             initializable->Initialize();
         } catch (const std::exception& error) {
             // The rest of the scene would start on a broken one; the scene stops starting here.
-            Engine::Log::Error((Engine::SceneLog::Describe(component) + QStringLiteral(" failed to start: "))
-                                   .toStdString()
+            Engine::Log::Error(
+                (Engine::SceneLog::Describe(component) + QStringLiteral(" failed to start: ")).toStdString()
                 + error.what());
             return;
         }

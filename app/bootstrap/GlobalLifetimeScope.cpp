@@ -38,7 +38,10 @@ struct AssetRegistrar
     // Palettes and the like come several to a class; components find them by name in the library.
     template <typename T> void Several() { }
 
-    template <typename T> void Offer() { container.RegisterInstance<T>(std::const_pointer_cast<T>(library->Shared<T>())); }
+    template <typename T> void Offer()
+    {
+        container.RegisterInstance<T>(std::const_pointer_cast<T>(library->Shared<T>()));
+    }
 };
 } // namespace
 
@@ -72,7 +75,8 @@ void GlobalLifetimeScope::RegisterContent(Engine::Container& container)
     auto library = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
     AssetRegistrar registrar {container, library};
     GameData::ContentAssets::ForEach(registrar);
-    container.RegisterInstance<GameData::ContentLibrary>(std::const_pointer_cast<GameData::ContentLibrary>(library));
+    container.RegisterInstance<GameData::ContentLibrary>(
+        std::const_pointer_cast<GameData::ContentLibrary>(library));
 }
 
 void GlobalLifetimeScope::RegisterManagers(Engine::Container& container)
@@ -91,7 +95,8 @@ void GlobalLifetimeScope::RegisterManagers(Engine::Container& container)
     _cloud = std::make_shared<GameServices::FirebaseServices>();
     auto services = std::make_shared<GameServices::ServicesManager>(_cloud);
 
-    auto saves = std::make_shared<Save::SaveManager>(services, Save::SaveManager::SaveType::CloudAndLocal, SLOTS);
+    auto saves
+        = std::make_shared<Save::SaveManager>(services, Save::SaveManager::SaveType::CloudAndLocal, SLOTS);
     // The first answer of the account, whatever it is, lets the saves load: converted first, then read
     // from the cloud or the device. Later answers (a sign-out, a sign-in) find this already gone.
     services->Service->Initialization().AddAction(

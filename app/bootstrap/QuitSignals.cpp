@@ -33,7 +33,8 @@ QuitSignals::QuitSignals(std::function<void()> onQuit)
         if (_onQuit)
             _onQuit();
     });
-    struct sigaction action {};
+    struct sigaction action
+    { };
     action.sa_handler = &QuitSignals::OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

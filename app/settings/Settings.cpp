@@ -63,8 +63,8 @@ void Settings::Initialize()
         _soundPlayer->Mute = false;
 
     auto& account = *_servicesManager->Service;
-    account.Initialization().AddAction(
-        GetLifetime().Guard(std::function<void(bool)>([this](bool status) { UpdateServicesStatus(status); })));
+    account.Initialization().AddAction(GetLifetime().Guard(
+        std::function<void(bool)>([this](bool status) { UpdateServicesStatus(status); })));
     if (!account.UserSprite().isNull() && _uiAccount)
         _uiAccount->UpdateAccountSprite(account.UserSprite());
     UpdateLocalesInteractable(_localizationManager->GetLocale());
@@ -279,6 +279,7 @@ void Settings::ShowMessage(const QString& message)
     emit messageShown(message);
 }
 
-void Settings::SetLoading(bool /*loading*/) { }
+void Settings::SetLoading(bool /*loading*/)
+{ }
 
 } // namespace tamzo::Gameplay

@@ -39,7 +39,8 @@ class Settings : public Engine::Behaviour, public GameBehaviour::IInitializable
     QML_ELEMENT
     /// One button per language: a map from the language's code ("en", "ru") to its button.
     Q_PROPERTY(QVariantMap localeButtons READ LocaleButtons WRITE SetLocaleButtons REQUIRED)
-    Q_PROPERTY(tamzo::GameBehaviour::ApplicationBehaviour* applicationBehaviour MEMBER _applicationBehaviour REQUIRED)
+    Q_PROPERTY(tamzo::GameBehaviour::ApplicationBehaviour* applicationBehaviour MEMBER _applicationBehaviour
+            REQUIRED)
     Q_PROPERTY(QQuickItem* panel MEMBER _panel REQUIRED)
     Q_PROPERTY(tamzo::Audio::SoundPlayer* soundPlayer MEMBER _soundPlayer REQUIRED)
     Q_PROPERTY(tamzo::UI::UISlider* musicSlider MEMBER _musicSlider REQUIRED)
@@ -59,7 +60,8 @@ class Settings : public Engine::Behaviour, public GameBehaviour::IInitializable
     Q_PROPERTY(QString SoundVolume READ SoundVolume NOTIFY volumesChanged)
     Q_PROPERTY(QString AmbienceVolume READ AmbienceVolume NOTIFY volumesChanged)
     /// The language whose button is marked as chosen.
-    Q_PROPERTY(tamzo::Localization::LocalizationManager::Locales selectedLocale READ SelectedLocale NOTIFY selectedLocaleChanged)
+    Q_PROPERTY(tamzo::Localization::LocalizationManager::Locales selectedLocale READ SelectedLocale NOTIFY
+            selectedLocaleChanged)
     Q_PROPERTY(bool accountOffered READ AccountOffered NOTIFY accountOfferedChanged)
 
 public:

@@ -12,8 +12,8 @@ void UIAccount::SetAccountInfo(const std::string& username, bool status)
     if (!_enterStatusEvent)
         return;
     // The name is an argument of the text, never part of its markup.
-    _enterStatusEvent->setProperty("arguments",
-        QVariantMap {{QStringLiteral("Username"), QString::fromStdString(username)}});
+    _enterStatusEvent->setProperty(
+        "arguments", QVariantMap {{QStringLiteral("Username"), QString::fromStdString(username)}});
     _enterStatusEvent->setProperty("caption", status ? _accountStatusTrue : _accountStatusFalse);
 }
 
@@ -27,7 +27,8 @@ void UIAccount::UpdateAccountSprite(const QImage& picture)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
-    SetSprite(_accountImage, QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64())));
+    SetSprite(_accountImage,
+        QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64())));
 }
 
 void UIAccount::SetAccountInfoAnonymous()

@@ -51,8 +51,8 @@ protected:
     Tests::Managers managers;
     Engine::Container container;
     std::vector<std::string> lines;
-    Engine::Subscription sink = Engine::Log::AddSink(
-        [this](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Engine::Subscription sink
+        = Engine::Log::AddSink([this](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
 
     void SetUp() override
     {
@@ -147,7 +147,9 @@ TEST_F(GameReadyTest, AComponentThatFailsToStartStopsTheRestAndIsNamedInTheLog)
     loop.Advance(0.1);
     EXPECT_EQ(Started(), (std::vector<std::string> {"first", "broken"}));
     EXPECT_NE(std::find_if(lines.begin(), lines.end(),
-                  [](const std::string& line) { return line.find("'broken' failed to start: broken") != std::string::npos; }),
+                  [](const std::string& line) {
+                      return line.find("'broken' failed to start: broken") != std::string::npos;
+                  }),
         lines.end());
 }
 
