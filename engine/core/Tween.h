@@ -24,7 +24,24 @@ enum class Ease
     OutBounce,
     InOutSine,
     InSine,
-    OutSine
+    OutSine,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InElastic,
+    InOutElastic,
+    InOutBack,
+    InBounce,
+    InOutBounce
 };
 
 float Evaluate(Ease ease, float t);

@@ -46,6 +46,7 @@ class QmlTest : public ::testing::Test, private WithApp
 protected:
     QmlTest()
     {
+        window->resize(400, 800);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.setOutputWarningsToStandardError(false);
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {

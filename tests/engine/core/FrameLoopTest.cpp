@@ -126,6 +126,19 @@ TEST_F(FrameLoopTest, TweenEndsExactlyOnItsTarget)
         EXPECT_LE(values[i - 1], values[i]);
 }
 
+TEST(EaseTest, EveryCurveStartsAtZeroAndEndsAtOne)
+{
+    for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::InOutBounce); ++e) {
+        const auto ease = static_cast<Ease>(e);
+        EXPECT_NEAR(Evaluate(ease, 0.0F), 0.0F, 1e-5F) << e;
+        EXPECT_NEAR(Evaluate(ease, 1.0F), 1.0F, 1e-5F) << e;
+    }
+    // The in-out curves pass the middle at one half.
+    for (const auto ease : {Ease::InOutSine, Ease::InOutQuad, Ease::InOutQuart, Ease::InOutExpo,
+             Ease::InOutCirc, Ease::InOutBack, Ease::InOutElastic, Ease::InOutBounce})
+        EXPECT_NEAR(Evaluate(ease, 0.5F), 0.5F, 1e-4F) << static_cast<int>(ease);
+}
+
 TEST_F(FrameLoopTest, CallbacksMayEndTheirOwnSubscriptionWhileRunning)
 {
     int fixedRuns = 0;

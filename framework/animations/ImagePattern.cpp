@@ -1,0 +1,37 @@
+#include "framework/animations/ImagePattern.h"
+
+#include "framework/animations/ColorBlend.h"
+
+namespace tamzo::Animations {
+
+void ImagePattern::Initialize(QQuickItem* target, AdditionalSettings* settings)
+{
+    _target = target;
+    SetSettings(settings);
+    BindTo(target);
+    Initialize();
+}
+
+void ImagePattern::Copy(const ImagePattern& pattern)
+{
+    TweenableFloatColors.Share(pattern.TweenableFloatColors);
+    MovePattern::Copy(pattern);
+}
+
+void ImagePattern::PerformMove(bool isInstantly, std::function<void()> onComplete)
+{
+    const TweenableColor* state = TweenableFloatColors.At(CurrentStateId);
+    if (state == nullptr || !_target)
+        return;
+    const QColor from = _target->property("color").value<QColor>();
+    const QColor goal = state->Value;
+    Tween(
+        *state, isInstantly,
+        [target = _target, from, goal](float t) {
+            if (target)
+                target->setProperty("color", Blend(from, goal, t));
+        },
+        std::move(onComplete));
+}
+
+} // namespace tamzo::Animations

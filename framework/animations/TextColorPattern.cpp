@@ -1,0 +1,37 @@
+#include "framework/animations/TextColorPattern.h"
+
+#include "framework/animations/ColorBlend.h"
+
+namespace tamzo::Animations {
+
+void TextColorPattern::Initialize(tamzo::Engine::Label* target, AdditionalSettings* settings)
+{
+    _target = target;
+    SetSettings(settings);
+    BindTo(target);
+    Initialize();
+}
+
+void TextColorPattern::Copy(const TextColorPattern& pattern)
+{
+    TweenableFloatColors.Share(pattern.TweenableFloatColors);
+    MovePattern::Copy(pattern);
+}
+
+void TextColorPattern::PerformMove(bool isInstantly, std::function<void()> onComplete)
+{
+    const TweenableColor* state = TweenableFloatColors.At(CurrentStateId);
+    if (state == nullptr || !_target)
+        return;
+    const QColor from = _target->property("color").value<QColor>();
+    const QColor goal = state->Value;
+    Tween(
+        *state, isInstantly,
+        [target = _target, from, goal](float t) {
+            if (target)
+                target->setProperty("color", Blend(from, goal, t));
+        },
+        std::move(onComplete));
+}
+
+} // namespace tamzo::Animations
