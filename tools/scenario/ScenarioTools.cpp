@@ -1,8 +1,8 @@
 #include "tools/scenario/ScenarioTools.h"
 
 #include "engine/core/LocalizationSystem.h"
-#include "tools/scenario/ServicesProbe.h"
 #include "tools/scenario/HarnessScope.h"
+#include "tools/scenario/ServicesProbe.h"
 
 #include <QQmlEngine>
 
