@@ -35,7 +35,10 @@ void SkillCheck::DrawRing()
 {
     // The arc is a share of this ring's length, and the ring is round, so the share is the share of a turn
     // that the needle counts. It starts at the top and runs counter-clockwise, as the dial is read.
-    const qreal radius = std::min(_uiLine->width(), _uiLine->height()) / 2.0;
+    // The stroke, a tenth of the radius times the line's width scale, stays inside the line's box.
+    const qreal half = std::min(_uiLine->width(), _uiLine->height()) / 2.0;
+    const qreal scale = _uiLine->property("widthScale").toReal();
+    const qreal radius = half / (1.0 + std::max(1.0, scale) / 20.0);
     const qreal width = radius / 10.0;
     std::vector<UI::UILine::Point> points;
     points.reserve(RING_POINTS + 1);
@@ -80,15 +83,14 @@ void SkillCheck::Play(Engine::Callback<bool> onResult, float radius, float timeI
 Engine::Task<void> SkillCheck::Sweep(float timeInSeconds)
 {
     co_await Engine::Delay(START_DELAY);
-    // The needle's first move takes the attempt's time; the progress follows the same curve, and the
-    // needle is set from the progress so that what shows is what counts.
+    // The needle's authored first move gives the sweep its curve, with the attempt's time. The needle is
+    // turned from the progress itself, one writer only, so that what shows is what counts.
     Engine::Ease ease = Engine::Ease::Linear;
     if (auto* pattern = _animation->GetPattern(); pattern != nullptr && pattern->TweenableCount() > 0) {
         auto* first = pattern->MoveingPlatformPosition.At(0);
         first->Duration = timeInSeconds;
         ease = Animations::TweenableValue::CurveOf(first->Ease);
     }
-    _animation->Play();
     SetSweeping(true);
     co_await Engine::Tween(timeInSeconds, ease, [this](float progress) {
         SetProgress(progress);

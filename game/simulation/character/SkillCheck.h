@@ -43,6 +43,7 @@ class SkillCheck : public Engine::Behaviour
     Q_PROPERTY(tamzo::UI::UILine* uiLine MEMBER _uiLine REQUIRED)
     Q_PROPERTY(tamzo::Audio::SoundPlayer* pressedSound MEMBER _pressedSound REQUIRED)
     Q_PROPERTY(tamzo::Audio::SoundPlayer* scrollSound MEMBER _scrollSound REQUIRED)
+    /// The needle's sweep as authored: its first move's ease shapes the sweep (its time is the attempt's).
     Q_PROPERTY(tamzo::Animations::LocalChangeableAnimation* animation MEMBER _animation REQUIRED)
     Q_PROPERTY(QQuickItem* checkmarkTransform MEMBER _checkmarkTransform REQUIRED)
     /// How far round the needle has come, 0 to 1.

@@ -39,12 +39,20 @@ Item {
                     border.width: 3
                 }
                 DialMarks { anchors.fill: parent; anchors.margins: 12; count: 24 }
+                Rectangle {
+                    // The track the arc lies on: the same circle as the arc's.
+                    anchors.fill: zone
+                    radius: width / 2
+                    color: "transparent"
+                    border.color: Theme.wellEdge
+                    border.width: zone.width / 2 / 1.15 * 0.3
+                }
                 UILine {
                     id: zone
                     objectName: "skillCheck.zone"
                     anchors.fill: parent
-                    anchors.margins: 22
-                    widthScale: 5
+                    anchors.margins: 20
+                    widthScale: 3
                     startColor: Qt.darker(Theme.fillGood, 1.25)
                     endColor: Theme.fillGood
                 }
@@ -54,11 +62,21 @@ Item {
                     anchors.fill: parent
                     Rectangle {
                         x: parent.width / 2 - width / 2
-                        y: 18
+                        y: 14
                         width: 6
-                        height: parent.height / 2 - 18
+                        height: parent.height / 2 - 14
                         radius: 3
                         color: Theme.ink
+                    }
+                    Rectangle {
+                        x: parent.width / 2 - width / 2
+                        y: 10
+                        width: 14
+                        height: 14
+                        radius: 7
+                        color: Theme.red
+                        border.color: Theme.ink
+                        border.width: 2
                     }
                 }
                 Rectangle {
@@ -96,7 +114,7 @@ Item {
     PanelMotion { id: motion; panel: dial; card: panel; blocker: scrim }
     SkillCheck {
         id: skillCheck
-        objectName: "skillCheck"
+        objectName: "skillCheck.dial"
         animator: motion.animator
         uiLine: zone
         pressedSound: pressed

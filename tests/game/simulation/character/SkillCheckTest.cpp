@@ -56,8 +56,11 @@ import Doorstep.Engine
 import Doorstep.Game.UI
 import Doorstep.Test
 TestScope {
-    components: [fade, oneShot]
+    components: [fade, caption, oneShot]
     Rectangle { id: veil; visible: false; color: "transparent" }
+    Item { id: blocker; visible: false }
+    Label { id: captionText; visible: false }
+    CenterText { id: caption; blockRaycast: blocker; text: captionText; textTmp: captionText }
     FadeTransition { id: fade; gameObject: veil; image: veil }
     FadeTransitionConfigSO { id: darken; duration: 0.1; color: "green" }
     FadeTransitionConfigSO { id: lighten; duration: 0.1; color: "transparent" }
@@ -70,7 +73,7 @@ TestScope {
     SkillCheckDial { anchors.fill: parent }
 })"),
             nullptr);
-        check = Find<SkillCheck>("skillCheck");
+        check = Find<SkillCheck>("skillCheck.dial");
         ASSERT_NE(check, nullptr);
         zone = Find<UI::UILine>("skillCheck.zone");
         needle = Find<QQuickItem>("skillCheck.needle");
