@@ -8,7 +8,8 @@ import Doorstep.Engine
 LifetimeScope {
     id: global
     property url startScene
-    components: [dialog.action, popup.message, caption.centerText, bar.loading, screen.screen]
+    components: [dialog.action, popup.message, caption.centerText, bar.loading, screen.screen, effects.circle,
+        effects.fade, effects.oneShot]
 
     Loader {
         id: scene
@@ -22,6 +23,9 @@ LifetimeScope {
     ConfirmDialog {
         id: dialog
         adaptiveMessage: popup.message
+    }
+    ScreenEffects {
+        id: effects
     }
     CenterCaption {
         id: caption
