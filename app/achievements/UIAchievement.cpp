@@ -4,7 +4,8 @@
 
 namespace tamzo::UI {
 
-void UIAchievement::FillInfo(const GameData::AchievementSO& achievement, int progress, std::function<void()> onClick)
+void UIAchievement::FillInfo(
+    const GameData::AchievementSO& achievement, int progress, std::function<void()> onClick)
 {
     _achievement = &achievement;
     SetSprite(Image, ArtUrl(achievement.Image));
@@ -20,8 +21,8 @@ void UIAchievement::FillInfo(const GameData::AchievementSO& achievement, int pro
         SetText(label, QStringLiteral("%1 / %2").arg(progress).arg(achievement.MaxProgress));
     if (_onLocaleChangeDo) {
         _onLocaleChangeDo->Initialize();
-        connect(_onLocaleChangeDo, &Localization::OnLocaleChangeDoEvent::localizeEvent, this, &UIAchievement::Localize,
-            Qt::UniqueConnection);
+        connect(_onLocaleChangeDo, &Localization::OnLocaleChangeDoEvent::localizeEvent, this,
+            &UIAchievement::Localize, Qt::UniqueConnection);
     }
     Localize();
     const int difficulty = static_cast<int>(achievement.Difficulty);

@@ -24,8 +24,8 @@ void UIDeathEffect::Play(bool canRevive)
         }));
     }
     if (_centerText)
-        _centerText->Play(
-            CenterText::AnimationType::ScaleSmoothNoHide, QString::fromStdString(Localized(_deadString)), false, {});
+        _centerText->Play(CenterText::AnimationType::ScaleSmoothNoHide,
+            QString::fromStdString(Localized(_deadString)), false, {});
 }
 
 void UIDeathEffect::Stop()

@@ -25,7 +25,10 @@ public:
         return {_animations.begin(), _animations.end()};
     }
     /// The local y that `Play(amount)` gives the first step of every animation.
-    [[nodiscard]] static float LidHeight(float amount) { return amount < 0.2F ? 0.4F : 2.0F * std::min(amount, 1.0F); }
+    [[nodiscard]] static float LidHeight(float amount)
+    {
+        return amount < 0.2F ? 0.4F : 2.0F * std::min(amount, 1.0F);
+    }
 
 private:
     void SetY(float y);

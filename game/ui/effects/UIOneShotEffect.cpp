@@ -75,7 +75,8 @@ void UIOneShotEffect::Play(OneShotEffect effect, Engine::Callback<> onEnd, Engin
         false);
 
     if (effect == OneShotEffect::Purchased && _centerText)
-        _centerText->Play(CenterText::AnimationType::ScaleJump, QString::fromStdString(Localized(_itemBuyedString)), true, {});
+        _centerText->Play(CenterText::AnimationType::ScaleJump,
+            QString::fromStdString(Localized(_itemBuyedString)), true, {});
     else if (effect == OneShotEffect::Warning && _centerText)
         _centerText->Play(CenterText::AnimationType::ScaleJump, QStringLiteral("!"), true, {});
 }

@@ -1,12 +1,15 @@
 import QtQuick
 import Doorstep
+import Doorstep.Engine
 import Doorstep.Game.UI
 
-// A line of the travel card: a picture and a bar that the walk fills or drains.
+// A line of the travel card: a picture, a bar that the walk fills or drains, and what it costs.
 Item {
     id: line
     property string icon
     property string iconKind: "ui"
+    property string cost
+    property color costColor: Theme.muted
     readonly property alias drawer: drawer
     implicitHeight: 26
 
@@ -19,11 +22,24 @@ Item {
         kind: line.iconKind
         name: line.icon
     }
+    Label {
+        id: price
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: 64
+        horizontalAlignment: Qt.AlignRight
+        caption: line.cost
+        font: Theme.smallFont
+        color: line.costColor
+        wrap: false
+        fit: true
+    }
     Rectangle {
         id: track
         anchors.left: picture.right
         anchors.leftMargin: 10
-        anchors.right: parent.right
+        anchors.right: price.left
+        anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         height: 10
         radius: height / 2

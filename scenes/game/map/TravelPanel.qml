@@ -45,6 +45,7 @@ Item {
             anchors.margins: Theme.padding
             icon: "clock"
             iconKind: "ui"
+            cost: "Map/walkMinutes"
         }
         TravelLine {
             id: cheer
@@ -57,6 +58,8 @@ Item {
             anchors.topMargin: 10
             icon: "Cheerfulness"
             iconKind: "attributes"
+            cost: "Map/walkCheer"
+            costColor: Theme.red
         }
     }
 

@@ -76,7 +76,10 @@ TEST_F(StateEffectsTest, DyingVignetteKeepsItsStrengthForTheNextPlayAndFadesOutW
 TEST_F(StateEffectsTest, EyelidsCloseAsFarAsTheCharacterIsSleepy)
 {
     auto* asleep = Find<UI::UIFallAsleepEffect>("asleep");
-    auto& goal = Find<Animations::LocalChangeableAnimation>("l0")->GetPattern()->MoveingPlatformPosition.At(0)->PositionToGoLocal;
+    auto& goal = Find<Animations::LocalChangeableAnimation>("l0")
+                     ->GetPattern()
+                     ->MoveingPlatformPosition.At(0)
+                     ->PositionToGoLocal;
     for (const auto& [amount, y] : {std::pair {0.1F, 0.4F}, std::pair {0.7F, 1.4F}, std::pair {3.0F, 2.0F}}) {
         asleep->Play(amount);
         EXPECT_NEAR(goal.y(), y, 1e-5) << amount;
