@@ -22,15 +22,16 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace tamzo::Test {
 
-/// The application object that Qt Quick needs, made once per test program and kept to its end (Qt's
-/// own objects must not outlive it at exit).
-inline void App()
+/// The application object that Qt Quick needs, made once per test program (or the one its main made)
+/// and kept to its end (Qt's own objects must not outlive it at exit).
+inline QGuiApplication& App()
 {
+    if (auto* existing = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return *existing;
     static int argc = 1;
     static char name[] = "doorstep-tests";
     static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr)
-        new QGuiApplication(argc, argv);
+    return *new QGuiApplication(argc, argv);
 }
 
 /// Makes sure the application object exists before anything of Qt Quick is made.

@@ -1,5 +1,6 @@
 #include "tools/content-check/ContentCheck.h"
 
+#include "engine/core/Rounding.h"
 #include "game/model/config/ContentAssets.h"
 #include "game/model/config/Enums.h"
 #include "tools/content-check/ContentWalker.h"
@@ -399,7 +400,7 @@ void ContentCheck::CheckShops()
             // Nothing sells for more than it can be bought for, whatever the sale and the seller's Charisma.
             const float sale = offer.HasSale ? offer.SaleAmount.y * MAXIMUM_SALE_GROWTH : 0.0F;
             const auto price = static_cast<float>(item->second.Price);
-            const auto lowest = static_cast<int>(std::nearbyint(price - sale * price));
+            const auto lowest = static_cast<int>(Engine::RoundToEven(price - sale * price));
             if (item->second.SellPrice() > lowest)
                 Fault<ShopsDictSO>(at,
                     "sells for " + std::to_string(item->second.SellPrice()) + " but can be bought for "
@@ -419,6 +420,9 @@ void ContentCheck::CheckDrops()
         const std::string at = Name(key);
         if (table->DropCountMax < 1 || table->DropCountMax > 3)
             Fault<SearchDropsDictSO>(at + ".DropCountMax", "a pile gives 1 to 3 extra drops at most");
+        if (!table->Drops().contains(ItemSO::ItemType::Knife))
+            Fault<SearchDropsDictSO>(at + "._drops",
+                "a pick that lands past every row yields \"Knife\", so every table has its row");
         const auto own = table->SearchDropSO::Drops();
         if (own.empty())
             Fault<SearchDropsDictSO>(at + "._drops", "a drop table has rows of its own");

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Lifetime.h"
+#include "engine/scene/Behaviour.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+
+namespace tamzo::UI {
+
+/// The character's speech bubble: a comment shows for a few seconds of game time, and a newer one
+/// replaces it and starts the wait again.
+class UICharacterComment : public Engine::Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// The bubble, shown while a comment is up.
+    Q_PROPERTY(QQuickItem* panelAnimator MEMBER _panelAnimator REQUIRED)
+    Q_PROPERTY(QQuickItem* contentTmp MEMBER _contentTmp REQUIRED)
+
+public:
+    explicit UICharacterComment(QObject* parent = nullptr);
+
+    Q_INVOKABLE void Show(const QString& text, float seconds);
+    Q_INVOKABLE void Close();
+
+private:
+    Engine::Subscription _token;
+    QPointer<QQuickItem> _panelAnimator;
+    QPointer<QQuickItem> _contentTmp;
+};
+
+} // namespace tamzo::UI

@@ -1,0 +1,40 @@
+#include "game/ui/widgets/Labels.h"
+
+#include "engine/core/Paths.h"
+#include "framework/localization/LocalizationManager.h"
+
+namespace tamzo::UI {
+
+QUrl ArtUrl(const GameData::Picture& picture)
+{
+    return picture.IsEmpty() ? QUrl() : ArtUrl(picture.Path());
+}
+
+QUrl ArtUrl(std::string_view relativePath)
+{
+    const auto path = Engine::Paths::ContentRoot() / "art" / std::string(relativePath);
+    return QUrl::fromLocalFile(QString::fromStdString(path.string()));
+}
+
+QColor ToQColor(const GameData::Color& color)
+{
+    return QColor::fromRgbF(color.r, color.g, color.b, color.a);
+}
+
+Engine::Color ToEngineColor(const GameData::Color& color)
+{
+    return {color.r, color.g, color.b, color.a};
+}
+
+void SetSprite(QObject* image, const QUrl& source)
+{
+    if (image != nullptr)
+        image->setProperty("source", source);
+}
+
+std::string Localized(const QString& reference)
+{
+    return Localization::LocalizationManager::GetString(reference.toStdString());
+}
+
+} // namespace tamzo::UI

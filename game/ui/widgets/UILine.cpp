@@ -1,0 +1,137 @@
+#include "game/ui/widgets/UILine.h"
+
+#include "engine/scene/RectTransform.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tamzo::UI {
+
+namespace {
+QColor Mix(const QColor& a, const QColor& b, qreal t)
+{
+    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
+        static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
+        static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t),
+        static_cast<float>(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+} // namespace
+
+UILine::UILine(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
+    connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
+}
+
+void UILine::SetPoints(std::vector<Point> points)
+{
+    _points = std::move(points);
+    update();
+}
+
+void UILine::SetPosition(std::size_t index, QPointF position)
+{
+    if (index >= _points.size() || _points[index].position == position)
+        return;
+    _points[index].position = position;
+    update();
+}
+
+void UILine::SetWidth(qreal width)
+{
+    for (auto& point : _points)
+        point.width = width;
+    update();
+}
+
+void UILine::SetStartRatio(qreal ratio)
+{
+    if (qFuzzyCompare(_startRatio + 1.0, ratio + 1.0))
+        return;
+    _startRatio = ratio;
+    update();
+    emit lineChanged();
+}
+
+void UILine::SetEndRatio(qreal ratio)
+{
+    if (qFuzzyCompare(_endRatio + 1.0, ratio + 1.0))
+        return;
+    _endRatio = ratio;
+    update();
+    emit lineChanged();
+}
+
+void UILine::SetStartColor(const QColor& color)
+{
+    SetGradient(color, _endColor);
+}
+
+void UILine::SetEndColor(const QColor& color)
+{
+    SetGradient(_startColor, color);
+}
+
+void UILine::SetGradient(const QColor& start, const QColor& end)
+{
+    if (start == _startColor && end == _endColor)
+        return;
+    _startColor = start;
+    _endColor = end;
+    update();
+    emit lineChanged();
+}
+
+QPointF UILine::ToItem(QPointF local) const
+{
+    // The rule space of this item: its own rectangle is centred on the origin with y up.
+    const Engine::RectTransform transform(const_cast<UILine*>(this));
+    const QRectF rect = transform.Rect();
+    return {local.x() - rect.x(), rect.height() + rect.y() - local.y()};
+}
+
+void UILine::paint(QPainter* painter)
+{
+    if (_points.size() < 2)
+        return;
+    const qreal from = std::clamp(std::min(_startRatio, _endRatio), 0.0, 1.0);
+    const qreal to = std::clamp(std::max(_startRatio, _endRatio), 0.0, 1.0);
+    if (to - from <= 1e-6)
+        return;
+
+    QPainterPath path(ToItem(_points.front().position));
+    for (std::size_t i = 1; i < _points.size(); ++i) {
+        const Point& a = _points[i - 1];
+        const Point& b = _points[i];
+        if (a.hasOut || b.hasIn) {
+            path.cubicTo(ToItem(a.position + (a.hasOut ? a.outHandle : QPointF())),
+                ToItem(b.position + (b.hasIn ? b.inHandle : QPointF())), ToItem(b.position));
+        } else {
+            path.lineTo(ToItem(b.position));
+        }
+    }
+
+    // The visible stretch, sampled by length: fine enough that a ring reads as round at any size.
+    const qreal length = path.length();
+    const int steps = std::max(2, static_cast<int>(std::ceil(length * (to - from) / 3.0)));
+    const qreal w0 = _points.front().width;
+    const qreal w1 = _points.back().width;
+    painter->setRenderHint(QPainter::Antialiasing);
+    QPointF previous = path.pointAtPercent(from);
+    for (int i = 1; i <= steps; ++i) {
+        const qreal t = from + (to - from) * i / steps;
+        const QPointF point = path.pointAtPercent(t);
+        QPen pen(Mix(_startColor, _endColor, t), w0 + (w1 - w0) * t);
+        pen.setCapStyle(_roundCaps || (i > 1 && i < steps) ? Qt::RoundCap : Qt::FlatCap);
+        painter->setPen(pen);
+        painter->drawLine(previous, point);
+        previous = point;
+    }
+}
+
+} // namespace tamzo::UI
