@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Lifetime.h"
-#include "engine/core/Preferences.h"
 #include "framework/localization/LocalizationManager.h"
 
 #include <QObject>
@@ -15,6 +14,7 @@
 
 namespace tamzo::Engine {
 class FrameDriver;
+class PlatformServices;
 }
 
 namespace tamzo::App {
@@ -57,8 +57,7 @@ private:
     static QSize FirstWindowSize();
 
     Options _options;
-    std::unique_ptr<Engine::Preferences> _preferences;
-    std::unique_ptr<Engine::Preferences::Scope> _preferencesScope;
+    std::unique_ptr<Engine::PlatformServices> _platform;
     Localization::LocalizationManager _localization;
     QQmlApplicationEngine _engine;
     QPointer<QQuickWindow> _window;
