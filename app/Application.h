@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Lifetime.h"
+#include "engine/platform/audio/AudioManager.h"
+#include "engine/scene/Container.h"
 #include "framework/localization/LocalizationManager.h"
 
 #include <QObject>
@@ -36,6 +38,8 @@ public:
         QSize windowSize;
         /// False: the caller advances the frame loop (simulated time).
         bool realTime = true;
+        /// No sound card: the game keeps time with its sounds but plays nothing.
+        bool silent = false;
     };
 
     explicit Application(Options options, QObject* parent = nullptr);
@@ -59,6 +63,10 @@ private:
     Options _options;
     std::unique_ptr<Engine::PlatformServices> _platform;
     Localization::LocalizationManager _localization;
+    /// What every scene may have injected: the program's managers.
+    Engine::Container _root;
+    std::shared_ptr<Engine::AudioManager> _audio;
+    Engine::Lifetime _lifetime;
     QQmlApplicationEngine _engine;
     QPointer<QQuickWindow> _window;
     std::unique_ptr<Engine::FrameDriver> _driver;

@@ -6,12 +6,15 @@ import Doorstep.Game.UI
 import Doorstep.App
 
 // The scene that lives as long as the game: the scene being played (the menu or the game) and, above
-// it, what every scene shares: the settings, the transitions and the application's switches.
+// it, what every scene shares and has injected: the settings, the question dialog, the pop-up, the
+// centre caption, the loading bar and screen, the transitions, the advert card and the application's
+// switches.
 GlobalLifetimeScope {
     id: global
     // A scene to show instead of the menu (a test scene); empty for the game itself.
     property url startScene
-    components: [scenesLoader, applicationBehaviour, settingsPanel.settings, circle.transition, fade.transition]
+    components: [scenesLoader, applicationBehaviour, settingsPanel.settings, circle.transition, fade.transition,
+        dialog.action, popup.message, caption.centerText, bar.loading, screen.screen]
 
     ScenesLoader {
         id: scenesLoader
@@ -30,14 +33,21 @@ GlobalLifetimeScope {
         anchors.fill: parent
     }
     Loader {
+        objectName: "global.scene"
         anchors.fill: parent
         active: global.startScene.toString() !== ""
         source: global.startScene
     }
 
-    SettingsPanel { id: settingsPanel; anchors.fill: parent; z: 50 }
-    FadeVeil { id: fade; anchors.fill: parent; z: 90 }
-    CircleWipe { id: circle; anchors.fill: parent; z: 100 }
+    SettingsPanel { id: settingsPanel; anchors.fill: parent }
+    AdvertCard { anchors.fill: parent }
+    LoadingBar { id: bar }
+    ConfirmDialog { id: dialog; adaptiveMessage: popup.message }
+    CenterCaption { id: caption }
+    MessagePopup { id: popup }
+    FadeVeil { id: fade; anchors.fill: parent }
+    LoadingScreen { id: screen }
+    CircleWipe { id: circle; anchors.fill: parent }
 
     Component.onCompleted: if (global.startScene.toString() === "") scenesLoader.LoadScene("Menu")
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/LocalizationSystem.h"
 #include "tools/scenario/HarnessScope.h"
+#include "tools/scenario/ServicesProbe.h"
 
 #include <QQmlEngine>
 
@@ -25,6 +26,7 @@ bool ScenarioTools::SelectLanguage(const QString& code)
 
 void ScenarioTools::Register()
 {
+    qmlRegisterType<ServicesProbe>("Doorstep.Scenario", 1, 0, "ServicesProbe");
     qmlRegisterSingletonType<ScenarioTools>("Doorstep.Scenario", 1, 0, "ScenarioTools",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new ScenarioTools; });
     HarnessScope::Register();
