@@ -62,6 +62,9 @@ public:
     [[nodiscard]] std::int64_t FrameCount() const { return _frameCount; }
     [[nodiscard]] float TimeScale() const { return _timeScale; }
     void SetTimeScale(float scale) { _timeScale = scale < 0.0F ? 0.0F : scale; }
+    /// The frames per second that a real-time driver aims at (the player's setting); 0: its own choice.
+    [[nodiscard]] int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int fps) { _targetFrameRate = fps < 0 ? 0 : fps; }
 
     /// Runs `fn` every frame with that frame's delta on `clock`.
     [[nodiscard]] Subscription OnUpdate(std::function<void(double dt)> fn, Clock clock = Clock::Scaled);
@@ -113,6 +116,7 @@ private:
     double _unscaledDelta = 0.0;
     double _fixedAccumulator = 0.0;
     float _timeScale = 1.0F;
+    int _targetFrameRate = 0;
     std::int64_t _frameCount = 0;
     std::uint64_t _sequence = 0;
     bool _inFrame = false;

@@ -48,16 +48,26 @@ struct TaskPromiseBase
     }
     void unhandled_exception() noexcept { error = std::current_exception(); }
 };
+// What a finished coroutine hands back: a value, or nothing for `Task<void>`.
+template <typename T> struct TaskResult
+{
+    std::optional<T> value;
+    void return_value(T v) { value = std::move(v); }
+    T Take() { return std::move(*value); }
+};
+template <> struct TaskResult<void>
+{
+    void return_void() { }
+    void Take() { }
+};
 } // namespace detail
 
 template <typename T> class [[nodiscard]] Task
 {
 public:
-    struct promise_type : detail::TaskPromiseBase
+    struct promise_type : detail::TaskPromiseBase, detail::TaskResult<T>
     {
-        std::optional<T> value;
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        void return_value(T v) { value = std::move(v); }
     };
 
     Task() = default;
@@ -82,7 +92,7 @@ public:
         auto& promise = _handle.promise();
         if (promise.error)
             std::rethrow_exception(promise.error);
-        return std::move(*promise.value);
+        return promise.Take();
     }
 
     bool await_ready() const noexcept { return IsDone(); }
@@ -91,64 +101,6 @@ public:
         _handle.promise().continuation = awaiting;
     }
     T await_resume() { return Result(); }
-
-    void OnDone(std::function<void()> fn)
-    {
-        if (IsDone())
-            fn();
-        else
-            _handle.promise().onDone = std::move(fn);
-    }
-
-private:
-    explicit Task(std::coroutine_handle<promise_type> handle)
-        : _handle(handle)
-    { }
-    void Reset()
-    {
-        if (_handle)
-            std::exchange(_handle, nullptr).destroy();
-    }
-    std::coroutine_handle<promise_type> _handle;
-};
-
-template <> class [[nodiscard]] Task<void>
-{
-public:
-    struct promise_type : detail::TaskPromiseBase
-    {
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        void return_void() { }
-    };
-
-    Task() = default;
-    Task(Task&& other) noexcept
-        : _handle(std::exchange(other._handle, nullptr))
-    { }
-    Task& operator=(Task&& other) noexcept
-    {
-        if (this != &other) {
-            Reset();
-            _handle = std::exchange(other._handle, nullptr);
-        }
-        return *this;
-    }
-    ~Task() { Reset(); }
-
-    [[nodiscard]] bool Valid() const { return static_cast<bool>(_handle); }
-    [[nodiscard]] bool IsDone() const { return _handle && _handle.promise().done; }
-    void Result()
-    {
-        if (_handle.promise().error)
-            std::rethrow_exception(_handle.promise().error);
-    }
-
-    bool await_ready() const noexcept { return IsDone(); }
-    void await_suspend(std::coroutine_handle<> awaiting) noexcept
-    {
-        _handle.promise().continuation = awaiting;
-    }
-    void await_resume() { Result(); }
 
     void OnDone(std::function<void()> fn)
     {

@@ -22,15 +22,16 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace tamzo::Test {
 
-/// The application object that Qt Quick needs, made once per test program and kept to its end (Qt's
-/// own objects must not outlive it at exit).
-inline void App()
+/// The application object that Qt Quick needs, made once per test program (or the one its main made)
+/// and kept to its end (Qt's own objects must not outlive it at exit).
+inline QGuiApplication& App()
 {
+    if (auto* existing = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return *existing;
     static int argc = 1;
     static char name[] = "doorstep-tests";
     static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr)
-        new QGuiApplication(argc, argv);
+    return *new QGuiApplication(argc, argv);
 }
 
 /// Makes sure the application object exists before anything of Qt Quick is made.
@@ -83,7 +84,11 @@ protected:
 
     template <typename T> T* Find(const char* name) const
     {
-        return root != nullptr ? root->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+        if (root == nullptr)
+            return nullptr;
+        if (root->objectName() == QLatin1String(name))
+            return qobject_cast<T*>(root);
+        return root->findChild<T*>(QString::fromLatin1(name));
     }
 
     void Frames(int count, double dt = 1.0 / 60.0)

@@ -2,7 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "framework/addons/Extensions.h"
+#include "framework/localization/LocalizationManager.h"
+#include "game/model/character/Player.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -72,6 +75,70 @@ Constructable::TriggerSummary GameTriggersConstructor::GetSummary() const
             summary.MoneyValue += part.MoneyValue;
     }
     return summary;
+}
+
+void GameTriggersConstructor::ShowPreAttributes(bool state)
+{
+    if (!_uiPlayer)
+        return;
+    if (!state) {
+        if (_uiPlayer->UIAttributes)
+            _uiPlayer->UIAttributes->HidePreAttributes();
+        _uiPlayer->HidePreMoney();
+        return;
+    }
+    if (!_player) {
+        Engine::Log::Error(
+            "Action sequence " + objectName().toStdString() + " previewed before it was initialised");
+        return;
+    }
+    Constructable::TriggerSummary summary;
+    try {
+        summary = GetSummary();
+    } catch (const std::exception& error) {
+        Engine::Log::Error(
+            "Action sequence " + objectName().toStdString() + " cannot preview: " + error.what());
+        return;
+    }
+    const auto changes = Addons::Extensions::UnionDictionaries(
+        summary.Attributes, _player->GetAttributesByTimeSpend(summary.TimeSpend));
+    tsl::ordered_map<Constructable::AttributeType, Engine::Vector2> previews;
+    for (const auto& [type, change] : changes) {
+        const float current = _player->Attributes.at(type)->Value().Value();
+        previews[type] = {std::max(current, 0.0F), change};
+    }
+    if (_uiPlayer->UIAttributes)
+        _uiPlayer->UIAttributes->SetPreAttributes(previews);
+    if (summary.MoneyValue != 0)
+        _uiPlayer->ShowPreMoney(summary.MoneyValue);
+}
+
+tsl::ordered_map<Constructable::AttributeType, Engine::Vector2> GameTriggersConstructor::GetPreAttributes(
+    const Constructable::TriggerSummary& summary) const
+{
+    tsl::ordered_map<Constructable::AttributeType, Engine::Vector2> previews;
+    if (!_player)
+        return previews;
+    const auto changes = Addons::Extensions::UnionDictionaries(
+        summary.Attributes, _player->GetAttributesByTimeSpend(summary.TimeSpend));
+    for (const auto& [type, change] : changes) {
+        const float current = _player->Attributes.at(type)->Value().Value();
+        previews[type] = {std::max(current, 0.0F), change};
+    }
+    return previews;
+}
+
+QString GameTriggersConstructor::Income() const
+{
+    int money = 0;
+    try {
+        money = GetSummary().MoneyValue;
+    } catch (const std::exception& error) {
+        Engine::Log::Error(
+            "Action sequence " + objectName().toStdString() + " has no income yet: " + error.what());
+    }
+    return QString::fromStdString(Addons::Extensions::FormatAsMoney(money) + " "
+        + Localization::LocalizationManager::GetString("UI/currency"));
 }
 
 QQmlListProperty<Constructable> GameTriggersConstructor::SequenceList()

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "engine/core/Task.h"
+#include "engine/core/Vector2.h"
 #include "engine/scene/Behaviour.h"
 #include "game/simulation/actions/Constructable.h"
+#include "game/ui/hud/UIPlayer.h"
 
+#include <QPointer>
 #include <QQmlListProperty>
 #include <QString>
 
 #include <memory>
 #include <vector>
-
-namespace tamzo::UI {
-class UIPlayer;
-}
 
 namespace tamzo::Gameplay {
 
@@ -29,6 +28,8 @@ class GameTriggersConstructor : public Engine::Behaviour
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<tamzo::Gameplay::Constructable> sequence READ SequenceList)
+    /// The expected money change followed by the currency word, for scene texts.
+    Q_PROPERTY(QString income READ Income)
 
 public:
     using Steps = std::vector<std::shared_ptr<Constructable>>;
@@ -47,6 +48,14 @@ public:
     /// The run itself.
     Engine::Task<void> TriggerAsync();
 
+    /// Shows (true) or hides (false) what the sequence is expected to do on the head-up display: the
+    /// steps' changes plus what their time span does at the current rates, and the money.
+    Q_INVOKABLE void ShowPreAttributes(bool state);
+    [[nodiscard]] QString Income() const;
+    /// The preview of a summary, per attribute: (the current value, at least 0; the expected change),
+    /// the span of time included at the current rates. Every attribute is there.
+    [[nodiscard]] tsl::ordered_map<Constructable::AttributeType, Engine::Vector2> GetPreAttributes(
+        const Constructable::TriggerSummary& summary) const;
     /// The combined summary of every step; each call asks every step anew.
     [[nodiscard]] Constructable::TriggerSummary GetSummary() const;
 
@@ -101,7 +110,7 @@ private:
     static void ClearSteps(QQmlListProperty<Constructable>* list);
 
     Steps _sequence;
-    UI::UIPlayer* _uiPlayer = nullptr;
+    QPointer<UI::UIPlayer> _uiPlayer;
     Gameplay::Player* _player = nullptr;
     Gameplay::World* _world = nullptr;
 };

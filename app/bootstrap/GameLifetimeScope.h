@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Lifetime.h"
+#include "engine/scene/LifetimeScope.h"
+
+namespace tamzo::GameBehaviour {
+
+/// The game scene's scope: it offers the slot being played (a blank one, outside the save manager's
+/// list, when there is no game), the settings record, and the game clock's speed and panel handlers,
+/// whose timer ends with the scene. The scene's shared components are listed in `components`.
+class GameLifetimeScope : public Engine::LifetimeScope
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using LifetimeScope::LifetimeScope;
+
+protected:
+    void Configure(Engine::Container& container) override;
+
+private:
+    Engine::Lifetime _lifetime;
+};
+
+} // namespace tamzo::GameBehaviour

@@ -1,0 +1,40 @@
+#include "app/settings/UIAccount.h"
+
+#include "game/ui/widgets/Labels.h"
+
+#include <QBuffer>
+#include <QVariantMap>
+
+namespace tamzo::UI {
+
+void UIAccount::SetAccountInfo(const std::string& username, bool status)
+{
+    if (!_enterStatusEvent)
+        return;
+    // The name is an argument of the text, never part of its markup.
+    _enterStatusEvent->setProperty(
+        "arguments", QVariantMap {{QStringLiteral("Username"), QString::fromStdString(username)}});
+    _enterStatusEvent->setProperty("caption", status ? _accountStatusTrue : _accountStatusFalse);
+}
+
+void UIAccount::UpdateAccountSprite(const QImage& picture)
+{
+    if (picture.isNull()) {
+        SetSprite(_accountImage, _accountSpriteDefault);
+        return;
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    SetSprite(_accountImage,
+        QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64())));
+}
+
+void UIAccount::SetAccountInfoAnonymous()
+{
+    UpdateAccountSprite({});
+    SetAccountInfo(Localized(_accountUsernameDefault), false);
+}
+
+} // namespace tamzo::UI

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/ui/ButtonEventTrigger.h"
+#include "game/activities/districts/ScrollSnap.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QQuickItem>
+
+namespace tamzo::Gameplay {
+
+/// One category of the main screen (`CategorysController::Category`): its page among the main panels
+/// and its button in the bottom bar, which scrolls to the page.
+class CategorysControllerCategory
+{
+public:
+    CategorysControllerCategory(QQuickItem* main, UI::ButtonEventTrigger* button);
+    ~CategorysControllerCategory();
+    CategorysControllerCategory(const CategorysControllerCategory&) = delete;
+    CategorysControllerCategory& operator=(const CategorysControllerCategory&) = delete;
+
+    /// Keeps the containers and the pager, and lets the button scroll to the page.
+    void Setup(QQuickItem* unactive, QQuickItem* main, QQuickItem* downUI, ScrollSnap* scrollSnap);
+    /// Puts the page among the main panels and the button into the bottom bar, or both away.
+    void SetActive(bool state);
+    /// The page's place among the main panels; the page and the button both move to that sibling index.
+    void SetOrder(int order);
+
+    [[nodiscard]] QQuickItem* Main() const { return _main; }
+    [[nodiscard]] UI::ButtonEventTrigger* Button() const { return _button; }
+    [[nodiscard]] int Order() const { return _order; }
+
+private:
+    void GoToPanel();
+
+    int _order = 0;
+    QPointer<QQuickItem> _unactiveContainer;
+    QPointer<QQuickItem> _mainContainer;
+    QPointer<QQuickItem> _downUIContainer;
+    QPointer<ScrollSnap> _scrollSnap;
+    QPointer<QQuickItem> _main;
+    QPointer<UI::ButtonEventTrigger> _button;
+    QMetaObject::Connection _click;
+};
+
+} // namespace tamzo::Gameplay
