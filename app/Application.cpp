@@ -3,6 +3,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/LifetimeScope.h"
 #include "engine/scene/Pointer.h"
@@ -91,12 +92,12 @@ QSize Application::FirstWindowSize()
 bool Application::Start()
 {
     std::string error;
-    _preferences = Engine::Preferences::Open(Engine::Paths::DataDir(), error);
-    if (!_preferences) {
+    // The settings, the preferences (which keep a second game out) and the journals.
+    _platform = Engine::PlatformServices::Open(error);
+    if (!_platform) {
         Engine::Log::Error("cannot start: " + error);
         return false;
     }
-    _preferencesScope = std::make_unique<Engine::Preferences::Scope>(*_preferences);
     _localization.Initialize();
 
     _audio = std::make_shared<Engine::AudioManager>(
@@ -118,9 +119,8 @@ bool Application::Start()
         audio->Play(Audio::AudioLibrary::ClipName(sound), Audio::AudioLibrary::ChannelOf(sound));
     }));
 
-    const QUrl start = _options.startScene.isEmpty() ? QUrl(QStringLiteral("qrc:/qt/qml/Doorstep/Title.qml"))
-                                                     : _options.startScene;
-    _engine.setInitialProperties({{QStringLiteral("startScene"), start}});
+    // Without a scene of its own the global scene opens the menu.
+    _engine.setInitialProperties({{QStringLiteral("startScene"), _options.startScene}});
     _engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Doorstep/Main.qml")));
     const auto roots = _engine.rootObjects();
     _window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());

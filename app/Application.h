@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Lifetime.h"
-#include "engine/core/Preferences.h"
 #include "engine/platform/audio/AudioManager.h"
 #include "engine/scene/Container.h"
 #include "framework/localization/LocalizationManager.h"
@@ -17,6 +16,7 @@
 
 namespace tamzo::Engine {
 class FrameDriver;
+class PlatformServices;
 }
 
 namespace tamzo::App {
@@ -61,8 +61,7 @@ private:
     static QSize FirstWindowSize();
 
     Options _options;
-    std::unique_ptr<Engine::Preferences> _preferences;
-    std::unique_ptr<Engine::Preferences::Scope> _preferencesScope;
+    std::unique_ptr<Engine::PlatformServices> _platform;
     Localization::LocalizationManager _localization;
     /// What every scene may have injected: the program's managers.
     Engine::Container _root;

@@ -1,10 +1,16 @@
 #include "app/achievements/AchievementInfo.h"
 
+#include "app/bootstrap/NamedAssets.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/model/save/UserData.h"
 #include "game/ui/widgets/Labels.h"
 
 namespace tamzo::Gameplay {
+
+void AchievementInfo::Start()
+{
+    _colorArray = App::NamedAssets::Colors(*_content, _colorArrayName, this);
+}
 
 void AchievementInfo::Open(const GameData::AchievementSO& achievement, GameData::AchievementSO::Achviment key)
 {

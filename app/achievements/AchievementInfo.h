@@ -3,6 +3,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Inject.h"
 #include "framework/save/SaveManager.h"
+#include "game/model/config/ContentLibrary.h"
 #include "game/model/config/AchievementSO.h"
 
 #include <QColor>
@@ -27,7 +28,7 @@ class AchievementInfo : public Engine::Behaviour
     Q_PROPERTY(QQuickItem* difficultyColor MEMBER _difficultyColor REQUIRED)
     /// A gradient: an item with a `color` and a `darkColor`.
     Q_PROPERTY(QQuickItem* color MEMBER _color REQUIRED)
-    Q_PROPERTY(QList<QColor> colorArray MEMBER _colorArray REQUIRED)
+    Q_PROPERTY(QString colorArray MEMBER _colorArrayName REQUIRED)
     /// The difficulty names split by "|", in difficulty order.
     Q_PROPERTY(QString achievementDifficultysLocalized MEMBER _achievementDifficultysLocalized REQUIRED)
     Q_PROPERTY(QString achievementStatusCompleteLocalized MEMBER _achievementStatusCompleteLocalized REQUIRED)
@@ -38,9 +39,13 @@ public:
     using Behaviour::Behaviour;
 
     Engine::Inject<Save::SaveManager> _saveManager {this, "saveManager"};
+    Engine::Inject<const GameData::ContentLibrary> _content {this, "content"};
 
     void Open(const GameData::AchievementSO& achievement, GameData::AchievementSO::Achviment key);
     Q_INVOKABLE void Close();
+
+protected:
+    void Start() override;
 
 private:
     QPointer<QQuickItem> _animator;
@@ -51,6 +56,7 @@ private:
     QPointer<QQuickItem> _difficultyTmp;
     QPointer<QQuickItem> _difficultyColor;
     QPointer<QQuickItem> _color;
+    QString _colorArrayName;
     QList<QColor> _colorArray;
     QString _achievementDifficultysLocalized;
     QString _achievementStatusCompleteLocalized;

@@ -1,11 +1,16 @@
 #include "app/achievements/UIAchievement.h"
 
+#include "app/bootstrap/NamedAssets.h"
 #include "game/ui/widgets/Labels.h"
 
 namespace tamzo::UI {
 
-void UIAchievement::FillInfo(
-    const GameData::AchievementSO& achievement, int progress, std::function<void()> onClick)
+void UIAchievement::Start()
+{
+    DifficultyColor = App::NamedAssets::Colors(*_content, DifficultyColorName, this);
+}
+
+void UIAchievement::FillInfo(const GameData::AchievementSO& achievement, int progress, std::function<void()> onClick)
 {
     _achievement = &achievement;
     SetSprite(Image, ArtUrl(achievement.Image));
@@ -21,8 +26,8 @@ void UIAchievement::FillInfo(
         SetText(label, QStringLiteral("%1 / %2").arg(progress).arg(achievement.MaxProgress));
     if (_onLocaleChangeDo) {
         _onLocaleChangeDo->Initialize();
-        connect(_onLocaleChangeDo, &Localization::OnLocaleChangeDoEvent::localizeEvent, this,
-            &UIAchievement::Localize, Qt::UniqueConnection);
+        connect(_onLocaleChangeDo, &Localization::OnLocaleChangeDoEvent::localizeEvent, this, &UIAchievement::Localize,
+            Qt::UniqueConnection);
     }
     Localize();
     const int difficulty = static_cast<int>(achievement.Difficulty);

@@ -3,6 +3,8 @@
 #include "engine/core/Callback.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FilledImage.h"
+#include "engine/scene/Inject.h"
+#include "game/model/config/ContentLibrary.h"
 #include "framework/localization/OnLocaleChangeDoEvent.h"
 #include "framework/ui/ButtonEventTrigger.h"
 #include "game/model/config/AchievementSO.h"
@@ -29,7 +31,7 @@ class UIAchievement : public Engine::Behaviour
     Q_PROPERTY(QList<QQuickItem*> progress MEMBER Progress REQUIRED)
     Q_PROPERTY(tamzo::UI::ButtonEventTrigger* eventTrigger MEMBER EventTrigger REQUIRED)
     /// The colour of each achievement difficulty, by its number.
-    Q_PROPERTY(QList<QColor> difficultyColor MEMBER DifficultyColor REQUIRED)
+    Q_PROPERTY(QString difficultyColor MEMBER DifficultyColorName REQUIRED)
 
 public:
     using Behaviour::Behaviour;
@@ -39,11 +41,16 @@ public:
     QPointer<QQuickItem> Name;
     QList<QQuickItem*> Progress;
     QPointer<ButtonEventTrigger> EventTrigger;
+    QString DifficultyColorName;
     QList<QColor> DifficultyColor;
+    Engine::Inject<const GameData::ContentLibrary> _content {this, "content"};
 
     void FillInfo(const GameData::AchievementSO& achievement, int progress, std::function<void()> onClick);
     /// The name in the language of now.
     Q_INVOKABLE void Localize();
+
+protected:
+    void Start() override;
 
 private:
     const GameData::AchievementSO* _achievement = nullptr;

@@ -64,7 +64,7 @@ void ChooseCharacter::UpdateAddCharacter()
 
 int ChooseCharacter::GameCount() const
 {
-    return static_cast<int>(_saveManager->Games().size());
+    return _saveManager ? static_cast<int>(_saveManager->Games().size()) : 0;
 }
 
 } // namespace tamzo::Gameplay

@@ -1,11 +1,17 @@
 #include "app/menu/Leaderboard.h"
 
+#include "app/bootstrap/NamedAssets.h"
 #include "engine/core/Random.h"
 #include "game/model/save/SlotSave.h"
 #include "game/model/save/UserData.h"
 #include "game/ui/widgets/Labels.h"
 
 namespace tamzo::Gameplay {
+
+void Leaderboard::Start()
+{
+    _characterPortraits = App::NamedAssets::Pictures(*_content, _characterPortraitsName, this);
+}
 
 void Leaderboard::Initialize()
 {

@@ -5,6 +5,7 @@
 #include "engine/scene/IInitializable.h"
 #include "engine/scene/Inject.h"
 #include "engine/scene/ObjectPool.h"
+#include "game/model/config/ContentLibrary.h"
 #include "framework/save/SaveManager.h"
 #include "framework/services/IGameServices.h"
 #include "framework/services/ServicesManager.h"
@@ -32,7 +33,7 @@ class Leaderboard : public Engine::Behaviour, public GameBehaviour::IInitializab
     Q_PROPERTY(tamzo::Engine::ObjectPool* playerScorePrefab MEMBER _playerScorePrefab REQUIRED)
     Q_PROPERTY(QQuickItem* playerScoreZone MEMBER _playerScoreZone REQUIRED)
     Q_PROPERTY(QQuickItem* loading MEMBER _loading REQUIRED)
-    Q_PROPERTY(QList<QUrl> characterPortraits MEMBER _characterPortraits REQUIRED)
+    Q_PROPERTY(QString characterPortraits MEMBER _characterPortraitsName REQUIRED)
     Q_PROPERTY(QString leaderboardYou MEMBER _leaderboardYou REQUIRED)
     Q_PROPERTY(int userScore READ UserScore NOTIFY userScoreChanged)
     Q_PROPERTY(bool initialized READ IsInitialized NOTIFY boardsChanged)
@@ -45,6 +46,7 @@ public:
 
     Engine::Inject<Save::SaveManager> _saveManager {this, "saveManager"};
     Engine::Inject<GameServices::ServicesManager> _servicesManager {this, "servicesManager"};
+    Engine::Inject<const GameData::ContentLibrary> _content {this, "content"};
 
     void Initialize() override;
     Q_INVOKABLE void Show();
@@ -60,6 +62,9 @@ public:
 signals:
     void userScoreChanged();
     void boardsChanged();
+
+protected:
+    void Start() override;
 
 private:
     /// A board as shown: the player's own row marked, and a portrait for everyone without a picture.
@@ -77,6 +82,7 @@ private:
     QPointer<Engine::ObjectPool> _playerScorePrefab;
     QPointer<QQuickItem> _playerScoreZone;
     QPointer<QQuickItem> _loading;
+    QString _characterPortraitsName;
     QList<QUrl> _characterPortraits;
     QString _leaderboardYou;
     std::vector<QPointer<UI::PlayerScore>> _playerScores;

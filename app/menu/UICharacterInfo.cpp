@@ -1,5 +1,6 @@
 #include "app/menu/UICharacterInfo.h"
 
+#include "app/bootstrap/NamedAssets.h"
 #include "app/menu/PlayerName.h"
 #include "game/ui/widgets/Labels.h"
 
@@ -12,6 +13,12 @@ QQuickItem* CardOf(QObject* component)
     return item;
 }
 } // namespace
+
+void UICharacterInfo::Start()
+{
+    CharacterPortraits = App::NamedAssets::Pictures(*_content, _characterPortraits, this);
+    StatusesSpriteArray = App::NamedAssets::Pictures(*_content, _statusesSpriteArray, this);
+}
 
 void UICharacterInfo::FillInfo(std::shared_ptr<Save::SlotSave> save)
 {

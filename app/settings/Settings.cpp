@@ -169,6 +169,9 @@ void Settings::Close()
 
 bool Settings::AccountOffered() const
 {
+    // Read by the scene from its first frame, before the scope has filled the loader in.
+    if (!_scenesLoader)
+        return false;
     return _scenesLoader->GetSceneLoadingState(QStringLiteral("Game"))
         == SceneManagment::ScenesLoader::LoadingState::Unloaded;
 }

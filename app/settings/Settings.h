@@ -39,8 +39,6 @@ class Settings : public Engine::Behaviour, public GameBehaviour::IInitializable
     QML_ELEMENT
     /// One button per language: a map from the language's code ("en", "ru") to its button.
     Q_PROPERTY(QVariantMap localeButtons READ LocaleButtons WRITE SetLocaleButtons REQUIRED)
-    Q_PROPERTY(tamzo::GameBehaviour::ApplicationBehaviour* applicationBehaviour MEMBER _applicationBehaviour
-            REQUIRED)
     Q_PROPERTY(QQuickItem* panel MEMBER _panel REQUIRED)
     Q_PROPERTY(tamzo::Audio::SoundPlayer* soundPlayer MEMBER _soundPlayer REQUIRED)
     Q_PROPERTY(tamzo::UI::UISlider* musicSlider MEMBER _musicSlider REQUIRED)
@@ -75,6 +73,7 @@ public:
     Engine::Inject<GameServices::ServicesManager> _servicesManager {this, "servicesManager"};
     Engine::Inject<Localization::LocalizationManager> _localizationManager {this, "localizationManager"};
     Engine::Inject<SceneManagment::ScenesLoader> _scenesLoader {this, "scenesLoader"};
+    Engine::Inject<GameBehaviour::ApplicationBehaviour> _applicationBehaviour {this, "applicationBehaviour"};
 
     /// Raised after a sign-in has reloaded every record.
     Engine::Subject<> OnAuth;
@@ -125,7 +124,6 @@ private:
     static QString PercentOf(const UI::UISlider* slider);
 
     std::map<Locales, QPointer<UI::ButtonEventTrigger>> _localeButtons;
-    QPointer<GameBehaviour::ApplicationBehaviour> _applicationBehaviour;
     QPointer<QQuickItem> _panel;
     QPointer<Audio::SoundPlayer> _soundPlayer;
     QPointer<UI::UISlider> _musicSlider;

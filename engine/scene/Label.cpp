@@ -35,6 +35,8 @@ QQuickItem* MakeView(QQmlEngine* engine, QQuickItem* parent)
         return nullptr;
     view->setParentItem(parent);
     view->setParent(parent);
+    // A label has no links: touches pass through it to what it sits on.
+    view->setAcceptedMouseButtons(Qt::NoButton);
     component->completeCreate();
     return view;
 }
@@ -232,6 +234,7 @@ void Label::ApplyText(int pixelSize)
     if (_plain) {
         _view->setProperty("textFormat", PlainText);
         _view->setProperty("text", _resolved);
+        _view->setAcceptedMouseButtons(Qt::NoButton);
         return;
     }
     const auto converted = RichText::Convert(_resolved, pixelSize, &ContentFiles::Sprite);
@@ -240,6 +243,7 @@ void Label::ApplyText(int pixelSize)
             this, QStringLiteral("%1: no picture for <sprite=%2>").arg(SceneLog::Describe(this), name));
     _view->setProperty("textFormat", StyledText);
     _view->setProperty("text", converted.Styled);
+    _view->setAcceptedMouseButtons(Qt::NoButton);
 }
 
 void Label::ApplyStyle(int pixelSize, bool wrap)

@@ -1,39 +1,54 @@
 import QtQuick
 import Doorstep
 import Doorstep.Engine
+import Doorstep.Framework
+import Doorstep.Game.UI
+import Doorstep.App
 
-// The scene that lives as long as the game: it holds the scene being played (the menu or the game) and,
-// above it, the services that every scene shares and has injected: the question dialog, the pop-up, the
-// centre caption, the loading bar and the loading screen.
-LifetimeScope {
+// The scene that lives as long as the game: the scene being played (the menu or the game) and, above
+// it, what every scene shares and has injected: the settings, the question dialog, the pop-up, the
+// centre caption, the loading bar and screen, the transitions, the advert card and the application's
+// switches.
+GlobalLifetimeScope {
     id: global
+    // A scene to show instead of the menu (a test scene); empty for the game itself.
     property url startScene
-    components: [dialog.action, popup.message, caption.centerText, bar.loading, screen.screen, effects.circle,
-        effects.fade, effects.oneShot]
+    components: [scenesLoader, applicationBehaviour, settingsPanel.settings, circle.transition, fade.transition,
+        dialog.action, popup.message, caption.centerText, bar.loading, screen.screen, flashes.effect]
 
+    ScenesLoader {
+        id: scenesLoader
+        host: sceneArea
+        scenes: [
+            SceneSO { name: "Menu"; reference: "qrc:/qt/qml/Doorstep/menu/MenuScene.qml" },
+            SceneSO { name: "Game"; reference: "qrc:/qt/qml/Doorstep/game/GameScene.qml" }
+        ]
+    }
+    ApplicationBehaviour { id: applicationBehaviour }
+    SaveSettingsOnExit {}
+    GameReady { initializables: [settingsPanel.settings] }
+
+    Item {
+        id: sceneArea
+        anchors.fill: parent
+    }
     Loader {
-        id: scene
         objectName: "global.scene"
         anchors.fill: parent
+        active: global.startScene.toString() !== ""
         source: global.startScene
     }
-    LoadingBar {
-        id: bar
-    }
-    ConfirmDialog {
-        id: dialog
-        adaptiveMessage: popup.message
-    }
-    ScreenEffects {
-        id: effects
-    }
-    CenterCaption {
-        id: caption
-    }
-    MessagePopup {
-        id: popup
-    }
-    LoadingScreen {
-        id: screen
-    }
+
+    SettingsPanel { id: settingsPanel; anchors.fill: parent }
+    AdvertCard { anchors.fill: parent }
+    LoadingBar { id: bar }
+    ConfirmDialog { id: dialog; adaptiveMessage: popup.message }
+    CenterCaption { id: caption }
+    MessagePopup { id: popup }
+    FadeVeil { id: fade; anchors.fill: parent }
+    LoadingScreen { id: screen }
+    CircleWipe { id: circle; anchors.fill: parent }
+    OneShotEffects { id: flashes }
+
+    Component.onCompleted: if (global.startScene.toString() === "") scenesLoader.LoadScene("Menu")
 }

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Layouts
+import Doorstep
+import Doorstep.Engine
+import Doorstep.Game.UI
+import Doorstep.App
+
+// The pause menu: the game's time stands still while it is open. From here the player goes on, opens
+// the settings or goes back to the menu, the slot saved on the way.
+Item {
+    id: root
+    function open() { pause.Open() }
+    visible: false
+
+    Pause {
+        id: pause
+        panel: root
+        transitionToMenu: CircleTransitionConfigSO { duration: 0.7; onEndHideObject: false }
+    }
+    Scrim { onPointerClickEvent: pause.Close() }
+    Panel {
+        objectName: "pause.panel"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 340)
+        color: Theme.ink
+        caption: "Menu/paused"
+        onCloseRequested: pause.Close()
+        ColumnLayout {
+            width: parent.width
+            spacing: 12
+            TextButton { objectName: "pause.continue"; Layout.fillWidth: true; color: Theme.green; caption: "Menu/resume"; onPointerClickEvent: pause.Close() }
+            TextButton { objectName: "pause.settings"; Layout.fillWidth: true; color: Theme.violet; caption: "Menu/settings"; onPointerClickEvent: pause.OpenSettings() }
+            TextButton { objectName: "pause.menu"; Layout.fillWidth: true; color: Theme.rust; caption: "Menu/toMenu"; interactable: !pause.leaving; onPointerClickEvent: pause.LoadMenu() }
+        }
+    }
+}
