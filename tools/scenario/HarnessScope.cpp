@@ -114,6 +114,53 @@ void HarnessScope::SetName(const QString& name)
     _slot->Player->Name.Set(name.toStdString());
 }
 
+void HarnessScope::SetBattery(float charge)
+{
+    _slot->Player->DidAdorir->SetBattary(charge);
+}
+
+void HarnessScope::Carry(const QString& item, int count)
+{
+    bool ok = false;
+    const int type
+        = QMetaEnum::fromType<GameData::ItemSO::ItemType>().keyToValue(item.toLatin1().constData(), &ok);
+    if (ok)
+        _slot->Player->Inventory->Storage.Add(
+            std::make_shared<Gameplay::ItemData>(static_cast<GameData::ItemSO::ItemType>(type), 1.0F, count));
+}
+
+void HarnessScope::SetTrashCans(float fill)
+{
+    for (const auto& [district, data] : _slot->Player->Map->Districts) {
+        for (const auto& [destination, place] : data->Locations) {
+            if (auto can = std::dynamic_pointer_cast<Gameplay::DurabilityDestination>(place))
+                can->SetDurability(fill);
+        }
+    }
+}
+
+void HarnessScope::UnlockInvesting()
+{
+    _slot->Player->Buisness->IsInvestUnlocked.Set(true);
+}
+
+int HarnessScope::Carried(const QString& item) const
+{
+    int count = 0;
+    for (const auto& stack : _slot->Player->Inventory->Storage) {
+        if (QString::fromLatin1(
+                QMetaEnum::fromType<GameData::ItemSO::ItemType>().valueToKey(static_cast<int>(stack->Type)))
+            == item)
+            count += stack->Count.Value();
+    }
+    return count;
+}
+
+int HarnessScope::BagPlaces() const
+{
+    return static_cast<int>(_slot->Player->Inventory->Storage.Count());
+}
+
 float HarnessScope::Value(const QString& attribute) const
 {
     const auto found = Find(attribute);

@@ -29,6 +29,16 @@ public:
     Q_INVOKABLE void AddExperiance(int amount);
     Q_INVOKABLE void AddTime(int minutes);
     Q_INVOKABLE void SetName(const QString& name);
+    /// The phone's charge, as a battery would set it.
+    Q_INVOKABLE void SetBattery(float charge);
+    /// Things put into the bag, as a shop or a bin would.
+    Q_INVOKABLE void Carry(const QString& item, int count);
+    /// Every trash can's fill, as the morning's refill would.
+    Q_INVOKABLE void SetTrashCans(float fill);
+    /// The business centre's investment account, opened.
+    Q_INVOKABLE void UnlockInvesting();
+    Q_INVOKABLE int Carried(const QString& item) const;
+    Q_INVOKABLE int BagPlaces() const;
     Q_INVOKABLE float Value(const QString& attribute) const;
     Q_INVOKABLE int Money() const;
 
