@@ -8,6 +8,7 @@
 #include "framework/localization/LocalizationManager.h"
 #include "game/activities/phone/DidAdorirGopBankState.h"
 #include "game/activities/phone/DidAdorirLoadingScreenState.h"
+#include "game/simulation/actions/triggers/ShowMessageTrigger.h"
 #include "game/ui/audio/SoundPlayer.h"
 #include "game/ui/hud/UIWeather.h"
 #include "game/ui/services/PanelAnimator.h"
@@ -224,7 +225,7 @@ void DidAdorirMachine::ShowMessage(const QString& reference, bool randomAlternat
     const std::string text = randomAlternative
         ? LocalizationManager::GetRandomStringBySpliting(reference.toStdString())
         : UI::Localized(reference);
-    _message->Show(QString::fromStdString(text));
+    _messageTrigger->Trigger(ShowMessageTrigger::MessageType::Adaptive, text);
 }
 
 QString DidAdorirMachine::InputText() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Lifetime.h"
+#include "engine/core/Task.h"
 #include "engine/scene/IInitializable.h"
 #include "engine/scene/Inject.h"
 #include "engine/scene/State.h"
@@ -10,7 +11,6 @@
 #include "game/model/config/SeasonsDictSO.h"
 #include "game/model/save/SlotSave.h"
 #include "game/model/world/PanelsHandler.h"
-#include "game/ui/services/AdaptiveMessage.h"
 
 #include <QColor>
 #include <QList>
@@ -39,6 +39,7 @@ namespace tamzo::Gameplay {
 
 class DidAdorirGopBankState;
 class DidAdorirLoadingScreenState;
+class ShowMessageTrigger;
 class UIWeather;
 
 /// The character's phone: a switched-off screen, a loading screen, a main menu whose apps depend on
@@ -54,6 +55,7 @@ class DidAdorirMachine : public Engine::StateMachine<DidAdorirKeys::DidAdorirSta
     QML_ELEMENT
     Q_INTERFACES(tamzo::GameBehaviour::IInitializable)
     Q_MOC_INCLUDE("engine/scene/FilledImage.h")
+    Q_MOC_INCLUDE("game/simulation/actions/triggers/ShowMessageTrigger.h")
     Q_MOC_INCLUDE("game/ui/audio/SoundPlayer.h")
     Q_MOC_INCLUDE("game/ui/hud/UIWeather.h")
     Q_MOC_INCLUDE("game/ui/services/PanelAnimator.h")
@@ -74,6 +76,7 @@ class DidAdorirMachine : public Engine::StateMachine<DidAdorirKeys::DidAdorirSta
     Q_PROPERTY(tamzo::Engine::FilledImage* batteryFill MEMBER _batteryFill REQUIRED)
     Q_PROPERTY(tamzo::UI::UILineDrawer* loadingLine MEMBER _loadingLine REQUIRED)
     Q_PROPERTY(QList<QColor> loadingArraySO MEMBER _loadingArraySO REQUIRED)
+    Q_PROPERTY(tamzo::Gameplay::ShowMessageTrigger* messageTrigger MEMBER _messageTrigger REQUIRED)
     /// The bank's amount field (anything with a `text`).
     Q_PROPERTY(QQuickItem* moneyInput MEMBER _moneyInput REQUIRED)
     Q_PROPERTY(QString didAdorirUncharged MEMBER _didAdorirUncharged REQUIRED)
@@ -161,8 +164,6 @@ public:
     Engine::Inject<Save::SlotSave> _save {this, "save"};
     Engine::Inject<PanelsHandler> _timeHandler {this, "timeHandler"};
     Engine::Inject<GameData::SeasonsDictSO> _seasonsDictSO {this, "seasonsDictSO"};
-    /// The pop-up message the phone's notices show in.
-    Engine::Inject<UI::AdaptiveMessage> _message {this, "message"};
 
 signals:
     void isActiveChanged();
@@ -204,6 +205,7 @@ private:
     QPointer<Engine::FilledImage> _batteryFill;
     QPointer<UI::UILineDrawer> _loadingLine;
     QList<QColor> _loadingArraySO;
+    QPointer<ShowMessageTrigger> _messageTrigger;
     QPointer<QQuickItem> _moneyInput;
     QString _didAdorirUncharged;
     QString _currency;

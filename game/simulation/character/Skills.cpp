@@ -6,6 +6,7 @@
 #include "engine/scene/FilledImage.h"
 #include "framework/addons/Extensions.h"
 #include "framework/localization/LocalizationManager.h"
+#include "game/simulation/actions/triggers/OpenConfirmActionTrigger.h"
 #include "game/ui/analytics/FirebaseAnalyticsSender.h"
 #include "game/ui/effects/UIVignetteEffect.h"
 #include "game/ui/rows/UISkill.h"
@@ -129,13 +130,10 @@ void Skills::SkillMaxLevelUnlocked(Skill skill)
     const auto* info = FindSkill(skill);
     if (info == nullptr)
         return;
-    const auto parts
-        = LocalizationManager::GetStringsBySpliting(info->MaxLevelAchievedConfirmAction.ToText());
-    const QColor color = UI::ToQColor(info->Color);
-    _confirmAction->Open(QString::fromStdString(parts.empty() ? std::string() : parts[0]),
-        QString::fromStdString(parts.size() > 1 ? parts[1] : std::string()), UI::ConfirmAction::Type::Ok,
-        color, {});
-    _vignetteEffect->Play(color);
+    _confirmActionMaxLevel->ChangeString(
+        QString::fromStdString(info->MaxLevelAchievedConfirmAction.ToText()));
+    _confirmActionMaxLevel->Trigger();
+    _vignetteEffect->Play(UI::ToQColor(info->Color));
     auto& effects = *GetPlayer().Effects;
     switch (skill) {
     case Skill::Survival:

@@ -7,7 +7,6 @@
 #include "game/model/config/SkillsDictSO.h"
 #include "game/model/save/SlotSave.h"
 #include "game/model/world/PanelsHandler.h"
-#include "game/ui/services/ConfirmAction.h"
 
 #include <QList>
 #include <QPointer>
@@ -33,6 +32,8 @@ class UIVignetteEffect;
 
 namespace tamzo::Gameplay {
 
+class OpenConfirmActionTrigger;
+
 /// The skills panel, and what skill points do in play.
 ///
 /// Each point of Tempering takes 3% off every loss of health and each of Survival 3% off every loss of
@@ -44,6 +45,7 @@ class Skills : public Engine::Behaviour, public GameBehaviour::IInitializable
     QML_ELEMENT
     Q_INTERFACES(tamzo::GameBehaviour::IInitializable)
     Q_MOC_INCLUDE("engine/scene/FilledImage.h")
+    Q_MOC_INCLUDE("game/simulation/actions/triggers/OpenConfirmActionTrigger.h")
     Q_MOC_INCLUDE("game/ui/analytics/FirebaseAnalyticsSender.h")
     Q_MOC_INCLUDE("game/ui/effects/UIVignetteEffect.h")
     Q_MOC_INCLUDE("game/ui/services/PanelAnimator.h")
@@ -59,6 +61,8 @@ class Skills : public Engine::Behaviour, public GameBehaviour::IInitializable
     Q_PROPERTY(QQuickItem* descriptionTmp MEMBER _descriptionTmp REQUIRED)
     Q_PROPERTY(QQuickItem* ultNameTmp MEMBER _ultNameTmp REQUIRED)
     Q_PROPERTY(QQuickItem* ultDescriptionTmp MEMBER _ultDescriptionTmp REQUIRED)
+    Q_PROPERTY(tamzo::Gameplay::OpenConfirmActionTrigger* confirmActionMaxLevel MEMBER _confirmActionMaxLevel
+            REQUIRED)
     /// The pictures tinted in the shown skill's colour.
     Q_PROPERTY(QList<QQuickItem*> skillToColor MEMBER _skillToColor REQUIRED)
     Q_PROPERTY(tamzo::UI::UIVignetteEffect* vignetteEffect MEMBER _vignetteEffect REQUIRED)
@@ -95,8 +99,6 @@ public:
     Engine::Inject<Save::SlotSave> _save {this, "save"};
     Engine::Inject<PanelsHandler> _timeHandler {this, "timeHandler"};
     Engine::Inject<GameData::SkillsDictSO> _skillsDict {this, "skillsDict"};
-    /// Tells of a skill's top, in the skill's colour.
-    Engine::Inject<UI::ConfirmAction> _confirmAction {this, "confirmAction"};
 
 signals:
     void infoActiveChanged();
@@ -125,6 +127,7 @@ private:
     QPointer<QQuickItem> _descriptionTmp;
     QPointer<QQuickItem> _ultNameTmp;
     QPointer<QQuickItem> _ultDescriptionTmp;
+    QPointer<OpenConfirmActionTrigger> _confirmActionMaxLevel;
     QList<QQuickItem*> _skillToColor;
     QPointer<UI::UIVignetteEffect> _vignetteEffect;
     QPointer<Analytics::FirebaseAnalyticsSender> _analyticsSender;

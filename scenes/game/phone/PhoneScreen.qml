@@ -10,6 +10,8 @@ import Doorstep.Game.Activities
 // using a phone item opens it.
 Item {
     id: screen
+    // The speech bubble of the character, for what the phone's notices may say aloud.
+    required property UICharacterComment characterComment
     readonly property alias machine: machine
     // Each model's screen within its body, in the body's 240 × 480 units.
     readonly property var screens: [[50, 90, 140, 150], [40, 56, 160, 250], [32, 24, 176, 432]]
@@ -96,6 +98,7 @@ Item {
     DidAdorirLevelConfig { id: model2; version: "2.1"; loadDelay: 0.3; buttons: ["Phone", "GopBank", "Weather"] }
     DidAdorirLevelConfig { id: model3; version: "3.0 Pro"; loadDelay: 0.12; buttons: ["Phone", "Chat", "GopBank", "Weather"] }
     SoundPlayer { id: turnOn; sound: AudioLibraryKeys.DidadorirTurnOn }
+    ShowMessageTrigger { id: message; characterComment: screen.characterComment }
     PanelMotion { id: motion; panel: sheet; card: body; blocker: scrim }
     DidAdorirMachine {
         id: machine
@@ -114,6 +117,7 @@ Item {
         batteryFill: status.gauge
         loadingLine: loading.drawer
         loadingArraySO: [Theme.blue, Theme.fillGood]
+        messageTrigger: message
         moneyInput: bank.amountField
         didAdorirUncharged: "Phone/uncharged"
         currency: "HUD/currency"

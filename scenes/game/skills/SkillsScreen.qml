@@ -63,6 +63,7 @@ Item {
         }
     }
     SkillCard { id: card; anchors.fill: parent; onCloseRequested: skills.Close() }
+    OpenConfirmActionTrigger { id: maxLevel; localizedStringCode: "Skills/SurvivalMax"; type: ConfirmAction.Ok; color: Theme.violet }
     FirebaseAnalyticsSender { id: analytics }
     PanelMotion { id: sheetMotion; panel: sheet; card: panel; blocker: scrim }
     PanelMotion { id: cardMotion; panel: card.sheet; card: card.card }
@@ -81,6 +82,7 @@ Item {
         descriptionTmp: card.descriptionLabel
         ultNameTmp: card.ultNameLabel
         ultDescriptionTmp: card.ultDescriptionLabel
+        confirmActionMaxLevel: maxLevel
         skillToColor: [card.header, card.badge]
         vignetteEffect: screen.vignette
         analyticsSender: analytics

@@ -70,6 +70,6 @@ HarnessScope {
 
     StateEffects { id: effects }
     SkillsScreen { id: skills; anchors.fill: parent; vignette: effects.vignette }
-    PhoneScreen { id: phone; anchors.fill: parent }
+    PhoneScreen { id: phone; anchors.fill: parent; characterComment: hud.characterComment }
     SkillCheckDial { id: dial; anchors.fill: parent }
 }

@@ -43,7 +43,7 @@ import Doorstep.Engine
 import Doorstep.Test
 StreetScope {
     components: [popup.message]
-    PhoneScreen { id: phone; anchors.fill: parent }
+    PhoneScreen { id: phone; anchors.fill: parent; characterComment: null }
     MessagePopup { id: popup }
 })"),
             nullptr);
