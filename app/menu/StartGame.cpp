@@ -3,9 +3,11 @@
 #include "app/ads/AdNames.h"
 #include "app/bootstrap/Scenes.h"
 #include "app/menu/ChooseCharacter.h"
+#include "app/menu/PlayerName.h"
 #include "app/menu/SlotContentCheck.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/scene/RichText.h"
 #include "framework/addons/Extensions.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/ui/widgets/Labels.h"
@@ -96,13 +98,13 @@ const GameData::DifficultySO* StartGame::DifficultyConfig() const
 void StartGame::OpenPanel()
 {
     if (_animator)
-        _animator->setVisible(true);
+        _animator->Open();
 }
 
 void StartGame::Close()
 {
     if (_animator)
-        _animator->setVisible(false);
+        _animator->Close();
 }
 
 void StartGame::SetNewGame()
@@ -236,8 +238,7 @@ void StartGame::OnDifficultySwitch()
         UI::SetText(_seasonTmp, Text(season->second.Name));
     if (_difficultyGradient) {
         const auto color = ToColor(difficulty->Color);
-        _difficultyGradient->setProperty("color", ToQColor(color));
-        _difficultyGradient->setProperty("darkColor", ToQColor(Extensions::MakeDarker(color, _colorsDarker)));
+        _difficultyGradient->UpdateColors(ToQColor(color), ToQColor(Extensions::MakeDarker(color, _colorsDarker)));
     }
 }
 
@@ -248,8 +249,7 @@ void StartGame::OnPlayModeSwitch()
     if (mode == modes.end() || !_playModeGradient)
         return;
     const auto color = ToColor(mode->second.Color);
-    _playModeGradient->setProperty("color", ToQColor(color));
-    _playModeGradient->setProperty("darkColor", ToQColor(Extensions::MakeDarker(color, _colorsDarker)));
+    _playModeGradient->UpdateColors(ToQColor(color), ToQColor(Extensions::MakeDarker(color, _colorsDarker)));
 }
 
 void StartGame::OnColorSlider(float value)
@@ -301,6 +301,20 @@ void StartGame::DeleteCharacter()
         _chooseCharacter->UpdateAddCharacter();
 }
 
+void StartGame::AskDeleteCharacter()
+{
+    auto* card = Card(_saveManager->ActiveGameIndex);
+    const auto name = card != nullptr && card->Save != nullptr ? App::PlayerName::Shown(card->Save->Player->Name.Value())
+                                                               : QString();
+    _confirmAction->Open(QString::fromStdString(UI::Localized(QStringLiteral("Menu/deleteTitle"))),
+        // The name is shown as typed: the dialog's text reads tags, so they are escaped.
+        Engine::RichText::Escape(name) + QStringLiteral("\n") + QString::fromStdString(UI::Localized(QStringLiteral("Menu/deleteText"))),
+        UI::ConfirmAction::Type::YesOrNo, QColor(0xC2, 0x45, 0x3A), Engine::Callback<bool>(*this, [this](bool yes) {
+            if (yes)
+                DeleteCharacter();
+        }));
+}
+
 void StartGame::SetLoading(bool loading)
 {
     if (_loading == loading)
@@ -321,7 +335,7 @@ void StartGame::LoadGame()
         if (problem) {
             Engine::Log::Warning("StartGame: slot " + std::to_string(_saveManager->ActiveGameIndex)
                 + " cannot be continued: it refers to " + *problem + ", which this game does not have");
-            emit messageShown(QStringLiteral("Menu/cannotContinue"));
+            _message->Show(QString::fromStdString(UI::Localized(QStringLiteral("Menu/cannotContinue"))));
             return;
         }
     } else if (static_cast<int>(_saveManager->Games().size()) >= _saveManager->MaxGames()) {
@@ -373,6 +387,8 @@ void StartGame::AddNewGame()
 
 void StartGame::SwitchScene()
 {
+    if (_loadingTrigger)
+        _loadingTrigger->Trigger(true);
     _audio->StopEverything();
     const auto game = SceneManagment::Scenes::CodeOf(SceneManagment::Scenes::Scene::Game);
     const auto menu = SceneManagment::Scenes::CodeOf(SceneManagment::Scenes::Scene::Menu);

@@ -2,21 +2,18 @@ import QtQuick
 import QtQuick.Layouts
 import Doorstep
 import Doorstep.Engine
+import Doorstep.Framework
 
 // A choice stepped through with arrows, on a band that runs from its colour to a darker shade.
 Rectangle {
     id: band
     readonly property alias label: label
-    property color darkColor: Qt.darker(color, 1.4)
+    readonly property alias gradient: gradient
     signal step(int step)
     implicitHeight: Theme.target + 4
     radius: Theme.radius
     color: Theme.blue
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: band.color }
-        GradientStop { position: 1; color: band.darkColor }
-    }
+    ImageGradient { id: gradient; gradientType: ImageGradient.Horizontal }
 
     RowLayout {
         anchors.fill: parent

@@ -2,13 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Doorstep
 import Doorstep.Engine
+import Doorstep.Framework
 import Doorstep.Game.UI
 import Doorstep.App
 
 // A character to make or to continue: who they are, how hard the streets will be, and the way in.
 Sheet {
     id: sheet
-    objectName: "menu.character"
+    name: "menu.character"
     property var chooseCharacter
     property var cards
     readonly property alias startGame: startGame
@@ -17,7 +18,7 @@ Sheet {
 
     StartGame {
         id: startGame
-        panel: sheet
+        animator: sheet.animator
         charactersInfo: sheet.cards
         inpCharName: name
         inpCharStory: story
@@ -34,8 +35,8 @@ Sheet {
         switchModes: [difficulty, playMode]
         sliderSetColor: colour
         chooseCharacter: sheet.chooseCharacter
-        playModeGradient: playMode
-        difficultyGradient: difficulty
+        playModeGradient: playMode.gradient
+        difficultyGradient: difficulty.gradient
         colorImage: portrait
         colorDarkerImage: portrait.ring
         characterColors: ["#C2453A", "#E0803A", "#F2B84B", "#8FC16B", "#3F7D55", "#4FA3A5", "#3A6795", "#735699", "#B25C8E"]
@@ -48,6 +49,7 @@ Sheet {
         newGameString: "Menu/newGame"
         continueGameString: "Menu/continueGame"
         currencyString: "HUD/currency"
+        loadingTrigger: UILoadingTrigger {}
     }
     ColumnLayout {
         width: parent.width
@@ -80,6 +82,6 @@ Sheet {
             interactable: !startGame.loading
             onPointerClickEvent: startGame.LoadGame()
         }
-        TextButton { id: remove; objectName: "menu.delete"; Layout.fillWidth: true; color: Theme.red; caption: "Menu/delete"; onPointerClickEvent: startGame.DeleteCharacter() }
+        TextButton { id: remove; objectName: "menu.delete"; Layout.fillWidth: true; color: Theme.red; caption: "Menu/delete"; onPointerClickEvent: startGame.AskDeleteCharacter() }
     }
 }
