@@ -40,7 +40,6 @@ GlobalLifetimeScope {
     }
 
     SettingsPanel { id: settingsPanel; anchors.fill: parent }
-    AdvertCard { anchors.fill: parent }
     LoadingBar { id: bar }
     ConfirmDialog { id: dialog; adaptiveMessage: popup.message }
     CenterCaption { id: caption }
@@ -48,6 +47,8 @@ GlobalLifetimeScope {
     FadeVeil { id: fade; anchors.fill: parent }
     LoadingScreen { id: screen }
     CircleWipe { id: circle; anchors.fill: parent }
+    // Adverts come over everything, the transitions included: while one shows, the game stands still.
+    AdvertCard { anchors.fill: parent }
 
     Component.onCompleted: if (global.startScene.toString() === "") scenesLoader.LoadScene("Menu")
 }

@@ -9,6 +9,8 @@ Rectangle {
     id: band
     readonly property alias label: label
     readonly property alias gradient: gradient
+    readonly property alias back: back
+    readonly property alias next: next
     signal step(int step)
     implicitHeight: Theme.target + 4
     radius: Theme.radius
@@ -18,7 +20,7 @@ Rectangle {
     RowLayout {
         anchors.fill: parent
         anchors.margins: 2
-        RoundButton { objectName: band.objectName + ".back"; color: Qt.rgba(0, 0, 0, 0.22); glyph: ""; onPointerClickEvent: band.step(-1)
+        RoundButton { id: back; objectName: band.objectName + ".back"; color: Qt.rgba(0, 0, 0, 0.22); glyph: ""; onPointerClickEvent: band.step(-1)
             Icon { anchors.centerIn: parent; width: 20; height: 20; name: "back" } }
         Label {
             id: label
@@ -30,7 +32,7 @@ Rectangle {
             wrap: false
             fit: true
         }
-        RoundButton { objectName: band.objectName + ".next"; color: Qt.rgba(0, 0, 0, 0.22); glyph: ""; onPointerClickEvent: band.step(1)
+        RoundButton { id: next; objectName: band.objectName + ".next"; color: Qt.rgba(0, 0, 0, 0.22); glyph: ""; onPointerClickEvent: band.step(1)
             Icon { anchors.centerIn: parent; width: 20; height: 20; name: "back"; rotation: 180 } }
     }
 }

@@ -31,8 +31,8 @@ Sheet {
         weather: facts.weather
         characterPortrait: portrait.picture
         deleteCharacter: remove
-        randomizeStory: another
-        switchModes: [difficulty, playMode]
+        randomizeStory: newOnly
+        switchModes: [difficulty.back, difficulty.next, playMode.back, playMode.next]
         sliderSetColor: colour
         chooseCharacter: sheet.chooseCharacter
         playModeGradient: playMode.gradient
@@ -61,11 +61,12 @@ Sheet {
                 Layout.fillWidth: true
                 spacing: 6
                 StoryField { id: name; objectName: "menu.name"; Layout.fillWidth: true; placeholder: "Menu/namePlaceholder"; maximumLength: 32 }
-                StoryField { id: story; objectName: "menu.story"; Layout.fillWidth: true; placeholder: "Menu/storyPlaceholder"; maximumLength: 120 }
+                StoryField { id: story; objectName: "menu.story"; Layout.fillWidth: true; placeholder: "Menu/storyPlaceholder"; maximumLength: 140; multiline: true }
             }
         }
         Label { id: info; objectName: "menu.startInfo"; Layout.fillWidth: true; plain: true; font: Theme.bodyFont; color: Theme.muted }
         RowLayout {
+            id: newOnly
             spacing: Theme.gap
             Slider { id: colour; objectName: "menu.colour"; Layout.fillWidth: true; color: portrait.color; onValueChanged: startGame.OnColorSlider(value) }
             TextButton { id: another; objectName: "menu.randomize"; color: Theme.blue; caption: "Menu/randomize"; implicitWidth: 130; onPointerClickEvent: startGame.RandomizeStory() }

@@ -119,6 +119,8 @@ void ScenarioRunner::Frames(int count)
     for (int i = 0; i < count; ++i) {
         _time.Step();
         QCoreApplication::processEvents();
+        // As the window's own event loop does between frames: objects let go of (an unloaded scene) go.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (_options.watch) {
             const auto due = static_cast<qint64>(std::llround((i + 1) * SimulatedTime::FRAME * 1000.0));
             if (const qint64 ahead = due - real.elapsed(); ahead > 0)

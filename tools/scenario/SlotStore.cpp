@@ -61,7 +61,7 @@ private:
     {
         for (auto* window : QGuiApplication::topLevelWindows()) {
             auto* quick = qobject_cast<QQuickWindow*>(window);
-            if (auto* scope = quick != nullptr ? quick->contentItem()->findChild<GameBehaviour::GlobalLifetimeScope*>()
+            if (auto* scope = quick != nullptr ? quick->findChild<GameBehaviour::GlobalLifetimeScope*>()
                                                : nullptr)
                 return scope;
         }
