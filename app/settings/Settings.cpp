@@ -190,6 +190,17 @@ void Settings::SetLocalesInteractable(bool interactable, std::optional<Locales> 
     }
 }
 
+void Settings::CallChangeLocale(const QString& code)
+{
+    bool known = false;
+    const int value = QMetaEnum::fromType<Locales>().keyToValue(code.toLatin1().constData(), &known);
+    if (!known) {
+        Engine::Log::Error("Settings: the game has no language \"" + code.toStdString() + "\"");
+        return;
+    }
+    CallChangeLocale(static_cast<Locales>(value));
+}
+
 void Settings::CallChangeLocale(Locales locale)
 {
     Engine::Spawn(*this, ChangeLocale(locale));

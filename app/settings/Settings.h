@@ -64,6 +64,7 @@ class Settings : public Engine::Behaviour, public GameBehaviour::IInitializable
     /// The language whose button is marked as chosen.
     Q_PROPERTY(tamzo::Localization::LocalizationManager::Locales selectedLocale READ SelectedLocale NOTIFY
             selectedLocaleChanged)
+    Q_PROPERTY(QString selectedLocaleCode READ SelectedLocaleCode NOTIFY selectedLocaleChanged)
     Q_PROPERTY(bool accountOffered READ AccountOffered NOTIFY accountOfferedChanged)
 
 public:
@@ -99,12 +100,18 @@ public:
     /// Asks first: deleting what the cloud keeps cannot be undone.
     Q_INVOKABLE void AskDeleteAccount();
     Q_INVOKABLE void CallChangeLocale(tamzo::Localization::LocalizationManager::Locales locale);
+    /// The same, by the language's code ("en", "ru"): scenes cannot name lower-case values.
+    Q_INVOKABLE void CallChangeLocale(const QString& code);
     Engine::Task<void> ChangeLocale(Locales locale);
 
     [[nodiscard]] QString MusicVolume() const { return PercentOf(_musicSlider); }
     [[nodiscard]] QString SoundVolume() const { return PercentOf(_soundsSlider); }
     [[nodiscard]] QString AmbienceVolume() const { return PercentOf(_ambienceSlider); }
     [[nodiscard]] Locales SelectedLocale() const { return _selectedLocale; }
+    [[nodiscard]] QString SelectedLocaleCode() const
+    {
+        return QString::fromStdString(Localization::LocalizationManager::CodeOf(_selectedLocale));
+    }
     [[nodiscard]] bool AccountOffered() const;
 
     /// Frames per second for a slider position: 30 to 130 in steps of 5, never below 15.

@@ -66,16 +66,16 @@ Item {
                     objectName: "settings.en"
                     Layout.fillWidth: true
                     text: "English"
-                    selected: settings.selectedLocale === LocalizationManager.en
-                    onPointerClickEvent: settings.CallChangeLocale(LocalizationManager.en)
+                    selected: settings.selectedLocaleCode === "en"
+                    onPointerClickEvent: settings.CallChangeLocale("en")
                 }
                 LanguageButton {
                     id: russian
                     objectName: "settings.ru"
                     Layout.fillWidth: true
                     text: "Русский"
-                    selected: settings.selectedLocale === LocalizationManager.ru
-                    onPointerClickEvent: settings.CallChangeLocale(LocalizationManager.ru)
+                    selected: settings.selectedLocaleCode === "ru"
+                    onPointerClickEvent: settings.CallChangeLocale("ru")
                 }
             }
             AccountCard {
