@@ -80,6 +80,29 @@ void StartGame::Start()
     _characterColorsDarker.clear();
     for (const auto& color : _characterColors)
         _characterColorsDarker.push_back(Extensions::MakeDarker(color, _colorsDarker));
+    _localeChanged = Localization::LocalizationManager::SubscribeOnLocaleChanged(
+        [this](Localization::LocalizationManager::Locales) { RefreshTexts(); });
+}
+
+void StartGame::RefreshTexts()
+{
+    UI::SetText(_startNewGameTmp, UI::Localized(_type == StartGameType::NewGame ? _newGameString : _continueGameString));
+    SetPlayMode(_playMode);
+    SetDifficulty(_difficulty);
+    ShowSeason(_season);
+    ShowMoney(_money);
+    if (_type == StartGameType::Continue) {
+        if (auto* card = Card(_saveManager->ActiveGameIndex))
+            UI::SetText(_characterInfoTmp, card->CharacterInfo());
+    }
+}
+
+void StartGame::ShowSeason(GameData::SeasonSO::Season season)
+{
+    _season = season;
+    const auto& seasons = _seasonsDict->Seasons;
+    if (const auto found = seasons.find(season); found != seasons.end())
+        UI::SetText(_seasonTmp, Text(found->second.Name));
 }
 
 UI::UICharacterInfo* StartGame::Card(int slot) const
@@ -129,11 +152,8 @@ void StartGame::SetNewGame()
         _sliderSetColor->setProperty("value", color);
     OnColorSlider(color);
     SetWeather(GameData::SeasonSO::Season::Summer, GameData::WeatherSO::WeatherType::Sunny);
-    if (const auto* difficulty = DifficultyConfig()) {
-        const auto& seasons = _seasonsDict->Seasons;
-        if (const auto season = seasons.find(difficulty->StartSeasonType); season != seasons.end())
-            UI::SetText(_seasonTmp, Text(season->second.Name));
-    }
+    if (const auto* difficulty = DifficultyConfig())
+        ShowSeason(difficulty->StartSeasonType);
     OnDifficultySwitch();
     OnPlayModeSwitch();
 }
@@ -233,9 +253,7 @@ void StartGame::OnDifficultySwitch()
     if (difficulty == nullptr)
         return;
     ShowMoney(difficulty->StartMoney);
-    const auto& seasons = _seasonsDict->Seasons;
-    if (const auto season = seasons.find(difficulty->StartSeasonType); season != seasons.end())
-        UI::SetText(_seasonTmp, Text(season->second.Name));
+    ShowSeason(difficulty->StartSeasonType);
     if (_difficultyGradient) {
         const auto color = ToColor(difficulty->Color);
         _difficultyGradient->UpdateColors(ToQColor(color), ToQColor(Extensions::MakeDarker(color, _colorsDarker)));
@@ -282,6 +300,7 @@ void StartGame::SetWeather(GameData::SeasonSO::Season season, GameData::WeatherS
 
 void StartGame::ShowMoney(int money)
 {
+    _money = money;
     UI::SetText(_moneyTmp, Extensions::FormatAsMoney(money) + " " + UI::Localized(_currencyString));
 }
 

@@ -148,6 +148,9 @@ private:
     void SetColors(Engine::Color color, Engine::Color darker);
     void SetWeather(GameData::SeasonSO::Season season, GameData::WeatherSO::WeatherType weather);
     void ShowMoney(int money);
+    void ShowSeason(GameData::SeasonSO::Season season);
+    /// Writes the panel's words again, in the language of now.
+    void RefreshTexts();
     void OpenPanel();
     void AddNewGame();
     void SwitchScene();
@@ -193,6 +196,9 @@ private:
     QString _currencyString;
     QPointer<UI::UILoadingTrigger> _loadingTrigger;
     Engine::Color _color;
+    int _money = 0;
+    GameData::SeasonSO::Season _season = GameData::SeasonSO::Season::Summer;
+    Engine::Subscription _localeChanged;
     bool _loading = false;
 };
 

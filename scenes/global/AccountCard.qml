@@ -53,6 +53,7 @@ Rectangle {
         TextButton { id: signOut; objectName: "settings.signOut"; Layout.fillWidth: true; color: Theme.blue; caption: "Settings/signOut"; onPointerClickEvent: card.settings.ExitAccount(true) }
         TextButton { id: deleteAccount; objectName: "settings.deleteAccount"; Layout.fillWidth: true; color: Theme.red; caption: "Settings/deleteAccount"; onPointerClickEvent: card.settings.AskDeleteAccount() }
         Label {
+            objectName: "settings.accountNote"
             visible: !card.settings.accountOffered
             Layout.fillWidth: true
             caption: "Settings/accountInMenu"
