@@ -63,8 +63,8 @@ TEST(Pause, StopsTheEngineTimeAndGoesBackToTheMenuOnRealTimeSavingTheSlotFirst)
     EXPECT_FALSE(preferences->HasKey("save2"));
     loop.Advance(0.3);
     ASSERT_TRUE(preferences->HasKey("save2")) << "the slot is saved on the way, before the menu can change it";
-    const auto stored = Engine::Json::parse(Save::EncryptionManager::Decrypt(preferences->GetString("save2")));
-    EXPECT_EQ(stored["Player"]["Money"], 321);
+    const auto record = Engine::Json::parse(Save::EncryptionManager::Decrypt(preferences->GetString("save2")));
+    EXPECT_EQ(record["Player"]["Money"], 321);
     EXPECT_EQ(loop.TimeScale(), 1.0F);
     EXPECT_EQ(scenes.GetSceneLoadingState(QStringLiteral("Menu")), SceneManagment::ScenesLoader::LoadingState::Loaded);
     Engine::Log::SetQuiet(false);
