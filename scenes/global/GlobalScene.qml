@@ -13,8 +13,8 @@ GlobalLifetimeScope {
     id: global
     // A scene to show instead of the menu (a test scene); empty for the game itself.
     property url startScene
-    components: [scenesLoader, applicationBehaviour, settingsPanel.settings, circle.transition, fade.transition,
-        dialog.action, popup.message, caption.centerText, bar.loading, screen.screen]
+    components: [scenesLoader, applicationBehaviour, settingsPanel.settings, dialog.action, popup.message,
+        caption.centerText, bar.loading, screen.screen, effects.circle, effects.fade, effects.oneShot]
 
     ScenesLoader {
         id: scenesLoader
@@ -44,9 +44,8 @@ GlobalLifetimeScope {
     ConfirmDialog { id: dialog; adaptiveMessage: popup.message }
     CenterCaption { id: caption }
     MessagePopup { id: popup }
-    FadeVeil { id: fade; anchors.fill: parent }
     LoadingScreen { id: screen }
-    CircleWipe { id: circle; anchors.fill: parent }
+    ScreenEffects { id: effects }
     // Adverts come over everything, the transitions included: while one shows, the game stands still.
     AdvertCard { anchors.fill: parent }
 
