@@ -2,9 +2,6 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/core/Preferences.h"
-#include "engine/platform/audio/AudioManager.h"
-#include "engine/scene/Container.h"
-#include "framework/localization/LocalizationManager.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,7 +18,8 @@ class FrameDriver;
 
 namespace tamzo::App {
 
-/// The running game: its data folder, its texts and its window, hosting the global scene.
+/// The running game: its data folder, its texts and its window, hosting the global scene (whose scope
+/// makes and offers the managers).
 ///
 /// The game program runs one on real time; the scenario driver runs one (or, after a restart, a new
 /// one) on simulated time and steps the frame loop itself.
@@ -38,8 +36,6 @@ public:
         QSize windowSize;
         /// False: the caller advances the frame loop (simulated time).
         bool realTime = true;
-        /// No sound card: the game keeps time with its sounds but plays nothing.
-        bool silent = false;
     };
 
     explicit Application(Options options, QObject* parent = nullptr);
@@ -63,11 +59,6 @@ private:
     Options _options;
     std::unique_ptr<Engine::Preferences> _preferences;
     std::unique_ptr<Engine::Preferences::Scope> _preferencesScope;
-    Localization::LocalizationManager _localization;
-    /// What every scene may have injected: the program's managers.
-    Engine::Container _root;
-    std::shared_ptr<Engine::AudioManager> _audio;
-    Engine::Lifetime _lifetime;
     QQmlApplicationEngine _engine;
     QPointer<QQuickWindow> _window;
     std::unique_ptr<Engine::FrameDriver> _driver;

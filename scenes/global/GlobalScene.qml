@@ -1,15 +1,19 @@
 import QtQuick
 import Doorstep
+import Doorstep.App
 import Doorstep.Engine
+import Doorstep.Game.UI
 
 // The scene that lives as long as the game: it holds the scene being played (the menu or the game) and,
 // above it, the services that every scene shares and has injected: the question dialog, the pop-up, the
 // centre caption, the loading bar and the loading screen.
-LifetimeScope {
+GlobalLifetimeScope {
     id: global
     property url startScene
     components: [dialog.action, popup.message, caption.centerText, bar.loading, screen.screen]
 
+    ButtonSounds {
+    }
     Loader {
         id: scene
         objectName: "global.scene"

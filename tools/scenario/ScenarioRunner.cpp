@@ -80,7 +80,6 @@ bool ScenarioRunner::StartGame()
     options.startScene = _scene;
     options.windowSize = _options.windowSize;
     options.realTime = false;
-    options.silent = !_options.watch;
     _game = std::make_unique<App::Application>(options);
     if (!_game->Start())
         return false;
