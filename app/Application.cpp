@@ -91,6 +91,8 @@ bool Application::Start()
         return false;
     }
     _preferencesScope = std::make_unique<Engine::Preferences::Scope>(*_preferences);
+    if (_options.beforeScenes)
+        _options.beforeScenes();
     // The texts load before any scene, so that the first label already reads its language.
     Engine::LocalizationSystem::Current().Initialize();
 

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace tamzo::Engine {
@@ -36,6 +37,8 @@ public:
         QSize windowSize;
         /// False: the caller advances the frame loop (simulated time).
         bool realTime = true;
+        /// Runs once the data folder is open, before any scene is made (a test tool storing a slot).
+        std::function<void()> beforeScenes;
     };
 
     explicit Application(Options options, QObject* parent = nullptr);

@@ -80,6 +80,7 @@ bool ScenarioRunner::StartGame()
     options.startScene = _scene;
     options.windowSize = _options.windowSize;
     options.realTime = false;
+    options.beforeScenes = [this] { _slots->WriteStored(); };
     _game = std::make_unique<App::Application>(options);
     if (!_game->Start())
         return false;
@@ -363,7 +364,7 @@ bool ScenarioRunner::Expect(const Command& command)
     }
     if (args.size() != 2)
         return Fail(command, QStringLiteral("write: expect PATH VALUE"));
-    const auto saved = _slots->SavedForm();
+    const auto saved = _slots->SavedForm(_game->Window());
     if (!saved)
         return Fail(command, QStringLiteral("no game is being played, so there is no slot to read"));
     const Engine::Json* node = &*saved;
