@@ -1,9 +1,9 @@
 import QtQuick
 import Doorstep
+import Doorstep.App
 import Doorstep.Engine
 import Doorstep.Framework
 import Doorstep.Game.UI
-import Doorstep.App
 
 // The scene that lives as long as the game: the scene being played (the menu or the game) and, above
 // it, what every scene shares and has injected: the settings, the question dialog, the pop-up, the
@@ -25,6 +25,7 @@ GlobalLifetimeScope {
         ]
     }
     ApplicationBehaviour { id: applicationBehaviour }
+    ButtonSounds {}
     SaveSettingsOnExit {}
     GameReady { initializables: [settingsPanel.settings] }
 

@@ -89,7 +89,7 @@ bool ScenarioRunner::StartGame()
     options.startScene = _scene;
     options.windowSize = _options.windowSize;
     options.realTime = false;
-    options.silent = !_options.watch;
+    options.beforeScenes = [this] { _slots->WriteStored(); };
     _game = std::make_unique<App::Application>(options);
     if (!_game->Start())
         return false;
@@ -376,7 +376,7 @@ bool ScenarioRunner::Holds(const Command& command, QString& why)
     }
     if (args.size() != 2)
         return Refuse(why, QStringLiteral("write: expect PATH VALUE"));
-    const auto saved = _slots->SavedForm();
+    const auto saved = _slots->SavedForm(_game->Window());
     if (!saved)
         return Refuse(why, QStringLiteral("no game is being played, so there is no slot to read"));
     const Engine::Json* node = &*saved;

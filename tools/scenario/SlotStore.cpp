@@ -1,72 +1,65 @@
 #include "tools/scenario/ISlotStore.h"
 
-#include "app/bootstrap/GlobalLifetimeScope.h"
-#include "engine/core/AppSettings.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Preferences.h"
-#include "framework/save/EncryptionManager.h"
+#include "engine/scene/LifetimeScope.h"
 #include "framework/save/SaveManager.h"
-#include "framework/scenes/ScenesLoader.h"
+#include "game/model/save/SlotSave.h"
 
-#include <QGuiApplication>
-#include <QQuickWindow>
+#include <QQuickItem>
+
+#include <exception>
+#include <utility>
+#include <vector>
 
 namespace tamzo::Scenario {
 
 namespace {
-/// Stores slots as the game stores them on the device (the encrypted JSON under "save" + slot), and reads
-/// the slot being played from the running game's save manager.
+/// Slots go where the save manager keeps them on the device, and are read back from the manager of the
+/// running game.
 class SlotStore final : public ISlotStore
 {
 public:
     std::string Store(const Engine::Json& slot) override
     {
-        const auto number = slot.find("Slot");
-        if (!slot.is_object() || number == slot.end() || !number->is_number_integer() || number->get<int>() < 0
-            || number->get<int>() > 3)
-            return "a slot's JSON names its slot, 0 to 3, in \"Slot\"";
-        // The settings hold the record cipher's pair; the game reads the same ones when it starts.
-        std::string error;
-        auto settings = Engine::AppSettings::Load(error);
-        if (!settings)
-            return error;
-        Engine::AppSettings::Install(std::move(*settings));
-        auto preferences = Engine::Preferences::Open(Engine::Paths::DataDir(), error);
-        if (!preferences)
-            return error;
-        const auto key = std::string(Save::SaveManager::SAVE_NAME) + std::to_string(number->get<int>());
-        if (!preferences->SetString(key, Save::EncryptionManager::Encript(slot.dump())))
-            return "cannot store " + key + " in " + Engine::Paths::DataDir().string();
+        // Read as the game will read it, so that a broken fixture is refused here and not at start.
+        try {
+            auto dto = Save::SlotSave().DataTransferType()();
+            dto->FromJson(slot, Save::SaveManager::JsonSettings);
+            (void)Save::SlotSave().FromDTO(dto);
+        } catch (const std::exception& error) {
+            return std::string("it is not a slot: ") + error.what();
+        }
+        const int number
+            = slot.contains("Slot") && slot["Slot"].is_number_integer() ? slot["Slot"].get<int>() : 0;
+        _stored.emplace_back(number, slot.dump());
         return {};
     }
 
-    [[nodiscard]] std::optional<Engine::Json> SavedForm() const override
+    void WriteStored() override
     {
-        auto* scope = GlobalScope();
-        if (scope == nullptr)
+        Save::SaveManager device(nullptr, Save::SaveManager::SaveType::Local, 4);
+        for (const auto& [number, json] : _stored)
+            device.LocalSave(Save::SaveManager::SAVE_NAME + std::to_string(number), json);
+    }
+
+    [[nodiscard]] std::optional<Engine::Json> SavedForm(QQuickWindow* window) const override
+    {
+        if (window == nullptr)
             return std::nullopt;
-        auto* scenes = scope->GetContainer().Resolve<SceneManagment::ScenesLoader>();
-        const auto saves = scope->GetContainer().ResolveShared<Save::SaveManager>();
-        if (scenes == nullptr || saves == nullptr
-            || scenes->GetSceneLoadingState(QStringLiteral("Game")) != SceneManagment::ScenesLoader::LoadingState::Loaded)
-            return std::nullopt;
-        const auto game = saves->ActiveGame();
-        if (game == nullptr)
-            return std::nullopt;
-        return game->ToDTO()->ToJson(Save::SaveManager::JsonSettings);
+        // The outermost scope is the global one, which holds the save manager.
+        for (auto* scope : window->findChildren<Engine::LifetimeScope*>()) {
+            if (Engine::LifetimeScope::Find(scope) != nullptr)
+                continue;
+            const auto manager = scope->GetContainer().ResolveShared<Save::SaveManager>();
+            const auto game = manager ? manager->ActiveGame() : nullptr;
+            if (!game)
+                return std::nullopt;
+            return game->ToDTO()->ToJson(Save::SaveManager::JsonSettings);
+        }
+        return std::nullopt;
     }
 
 private:
-    static GameBehaviour::GlobalLifetimeScope* GlobalScope()
-    {
-        for (auto* window : QGuiApplication::topLevelWindows()) {
-            auto* quick = qobject_cast<QQuickWindow*>(window);
-            if (auto* scope = quick != nullptr ? quick->findChild<GameBehaviour::GlobalLifetimeScope*>()
-                                               : nullptr)
-                return scope;
-        }
-        return nullptr;
-    }
+    std::vector<std::pair<int, std::string>> _stored;
 };
 } // namespace
 
