@@ -1,16 +1,12 @@
 #include "app/Application.h"
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/LocalizationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/scene/FrameDriver.h"
-#include "engine/scene/LifetimeScope.h"
 #include "engine/scene/Pointer.h"
-#include "framework/ui/ButtonEventTrigger.h"
-#include "game/ui/audio/AudioLibrary.h"
-
-#include <QMetaEnum>
 
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -64,12 +60,10 @@ Application::~Application()
         _driver->Stop();
     if (_window)
         Engine::Pointer::Shared().Watch(nullptr);
-    // The scenes go before the texts, the sounds and the preferences they may still use.
+    // The scenes go before the preferences they may still use.
     const auto roots = _engine.rootObjects();
     for (auto* root : roots)
         delete root;
-    if (Engine::LifetimeScope::Root() == &_root)
-        Engine::LifetimeScope::SetRoot(nullptr);
 }
 
 void Application::InstallMessageHandler()
@@ -92,32 +86,15 @@ QSize Application::FirstWindowSize()
 bool Application::Start()
 {
     std::string error;
-    // The settings, the preferences (which keep a second game out) and the journals.
     _platform = Engine::PlatformServices::Open(error);
     if (!_platform) {
         Engine::Log::Error("cannot start: " + error);
         return false;
     }
-    _localization.Initialize();
-
-    _audio = std::make_shared<Engine::AudioManager>(
-        _options.silent ? Engine::AudioManager::Output::Silent : Engine::AudioManager::Output::Device);
-    Audio::AudioLibrary::LoadAll(*_audio, Engine::Paths::ContentRoot() / "sounds");
-    _root.RegisterInstance(_audio);
-    Engine::LifetimeScope::SetRoot(&_root);
-    // Every press of every button makes its sound the moment the finger lands.
-    _lifetime.Add(UI::ButtonEventTrigger::PressSounds().Connect([audio = _audio](const QString& key) {
-        bool known = false;
-        const int value
-            = QMetaEnum::fromType<AudioLibrarySounds>().keyToValue(key.toLatin1().constData(), &known);
-        if (!known) {
-            Engine::Log::Error(
-                "a button asks for the sound \"" + key.toStdString() + "\", which the library lacks");
-            return;
-        }
-        const auto sound = static_cast<AudioLibrarySounds>(value);
-        audio->Play(Audio::AudioLibrary::ClipName(sound), Audio::AudioLibrary::ChannelOf(sound));
-    }));
+    if (_options.beforeScenes)
+        _options.beforeScenes();
+    // The texts load before any scene, so that the first label already reads its language.
+    Engine::LocalizationSystem::Current().Initialize();
 
     // Without a scene of its own the global scene opens the menu.
     _engine.setInitialProperties({{QStringLiteral("startScene"), _options.startScene}});

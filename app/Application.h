@@ -1,9 +1,6 @@
 #pragma once
 
 #include "engine/core/Lifetime.h"
-#include "engine/platform/audio/AudioManager.h"
-#include "engine/scene/Container.h"
-#include "framework/localization/LocalizationManager.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,6 +9,7 @@
 #include <QSize>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace tamzo::Engine {
@@ -21,7 +19,8 @@ class PlatformServices;
 
 namespace tamzo::App {
 
-/// The running game: its data folder, its texts and its window, hosting the global scene.
+/// The running game: its data folder, its texts and its window, hosting the global scene (whose scope
+/// makes and offers the managers).
 ///
 /// The game program runs one on real time; the scenario driver runs one (or, after a restart, a new
 /// one) on simulated time and steps the frame loop itself.
@@ -38,8 +37,8 @@ public:
         QSize windowSize;
         /// False: the caller advances the frame loop (simulated time).
         bool realTime = true;
-        /// No sound card: the game keeps time with its sounds but plays nothing.
-        bool silent = false;
+        /// Runs once the data folder is open, before any scene is made (a test tool storing a slot).
+        std::function<void()> beforeScenes;
     };
 
     explicit Application(Options options, QObject* parent = nullptr);
@@ -61,12 +60,8 @@ private:
     static QSize FirstWindowSize();
 
     Options _options;
+    /// The settings, the preferences (which keep a second game out) and the journals.
     std::unique_ptr<Engine::PlatformServices> _platform;
-    Localization::LocalizationManager _localization;
-    /// What every scene may have injected: the program's managers.
-    Engine::Container _root;
-    std::shared_ptr<Engine::AudioManager> _audio;
-    Engine::Lifetime _lifetime;
     QQmlApplicationEngine _engine;
     QPointer<QQuickWindow> _window;
     std::unique_ptr<Engine::FrameDriver> _driver;

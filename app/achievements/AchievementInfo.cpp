@@ -15,7 +15,7 @@ void AchievementInfo::Start()
 void AchievementInfo::Open(const GameData::AchievementSO& achievement, GameData::AchievementSO::Achviment key)
 {
     if (_animator)
-        _animator->setVisible(true);
+        _animator->Open();
     UI::SetSprite(_image, UI::ArtUrl(achievement.Image));
     UI::SetText(_name, UI::Localized(QString::fromStdString(achievement.Name.ToText())));
     UI::SetText(_description,
@@ -24,8 +24,7 @@ void AchievementInfo::Open(const GameData::AchievementSO& achievement, GameData:
         const QColor color = UI::ToQColor(achievement.Color);
         QColor clear = color;
         clear.setAlphaF(0.0F);
-        _color->setProperty("darkColor", clear);
-        _color->setProperty("color", color);
+        _color->UpdateColors(clear, color);
     }
     const int difficulty = static_cast<int>(achievement.Difficulty);
     if (_difficultyColor && difficulty >= 0 && difficulty < _colorArray.size())
@@ -47,7 +46,7 @@ void AchievementInfo::Open(const GameData::AchievementSO& achievement, GameData:
 void AchievementInfo::Close()
 {
     if (_animator)
-        _animator->setVisible(false);
+        _animator->Close();
 }
 
 } // namespace tamzo::Gameplay

@@ -3,6 +3,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Inject.h"
 #include "framework/save/SaveManager.h"
+#include "framework/ui/ImageGradient.h"
+#include "game/ui/services/PanelAnimator.h"
 #include "game/model/config/ContentLibrary.h"
 #include "game/model/config/AchievementSO.h"
 
@@ -19,15 +21,14 @@ class AchievementInfo : public Engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* panel MEMBER _animator REQUIRED)
+    Q_PROPERTY(tamzo::Animations::PanelAnimator* animator MEMBER _animator REQUIRED)
     Q_PROPERTY(QQuickItem* image MEMBER _image REQUIRED)
     Q_PROPERTY(QQuickItem* name MEMBER _name REQUIRED)
     Q_PROPERTY(QQuickItem* description MEMBER _description REQUIRED)
     Q_PROPERTY(QQuickItem* status MEMBER _status REQUIRED)
     Q_PROPERTY(QQuickItem* difficultyTmp MEMBER _difficultyTmp REQUIRED)
     Q_PROPERTY(QQuickItem* difficultyColor MEMBER _difficultyColor REQUIRED)
-    /// A gradient: an item with a `color` and a `darkColor`.
-    Q_PROPERTY(QQuickItem* color MEMBER _color REQUIRED)
+    Q_PROPERTY(ImageGradient* color MEMBER _color REQUIRED)
     Q_PROPERTY(QString colorArray MEMBER _colorArrayName REQUIRED)
     /// The difficulty names split by "|", in difficulty order.
     Q_PROPERTY(QString achievementDifficultysLocalized MEMBER _achievementDifficultysLocalized REQUIRED)
@@ -48,14 +49,14 @@ protected:
     void Start() override;
 
 private:
-    QPointer<QQuickItem> _animator;
+    QPointer<Animations::PanelAnimator> _animator;
     QPointer<QQuickItem> _image;
     QPointer<QQuickItem> _name;
     QPointer<QQuickItem> _description;
     QPointer<QQuickItem> _status;
     QPointer<QQuickItem> _difficultyTmp;
     QPointer<QQuickItem> _difficultyColor;
-    QPointer<QQuickItem> _color;
+    QPointer<ImageGradient> _color;
     QString _colorArrayName;
     QList<QColor> _colorArray;
     QString _achievementDifficultysLocalized;

@@ -63,6 +63,7 @@ void AdCurrencyReward::PlayRewarded()
 {
     if (IsWaiting())
         return;
+    _loading->SetTimeout(SHOW_TIMEOUT, Engine::Callback<>(*this, [this] { ShowMessage(_errorOccurred); }));
     Show(false);
 }
 
@@ -114,11 +115,12 @@ void AdCurrencyReward::OnReward(bool rewarded)
 
 void AdCurrencyReward::ShowMessage(const QString& message)
 {
-    Engine::Log::Info("AdCurrencyReward: " + UI::Localized(message));
-    emit messageShown(message);
+    _adaptiveMessage->Show(QString::fromStdString(UI::Localized(message)));
 }
 
 void AdCurrencyReward::StopLoading()
-{ }
+{
+    _loading->Stop();
+}
 
 } // namespace tamzo::Ads

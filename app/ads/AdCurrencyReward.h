@@ -10,6 +10,8 @@
 #include "framework/save/SaveManager.h"
 #include "game/model/save/UserData.h"
 #include "game/ui/analytics/FirebaseAnalyticsSender.h"
+#include "game/ui/services/AdaptiveMessage.h"
+#include "game/ui/services/ProgressiveLoading.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -48,6 +50,8 @@ public:
     Engine::Inject<AdManager> _adManager {this, "adManager"};
     Engine::Inject<Save::SaveManager> _saveManager {this, "saveManager"};
     Engine::Inject<GameBehaviour::ApplicationBehaviour> _applicationBehaviour {this, "applicationBehaviour"};
+    Engine::Inject<UI::AdaptiveMessage> _adaptiveMessage {this, "adaptiveMessage"};
+    Engine::Inject<UI::ProgressiveLoading> _loading {this, "loading"};
 
     void Initialize() override;
     Q_INVOKABLE void PlayRewarded();
@@ -59,8 +63,6 @@ public:
 
 signals:
     void waitingChanged();
-    /// A message for the player (a "Table/key" reference).
-    void messageShown(const QString& message);
 
 private:
     [[nodiscard]] std::shared_ptr<Save::UserData> Record() const;

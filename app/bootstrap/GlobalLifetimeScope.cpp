@@ -5,6 +5,7 @@
 
 #include "engine/core/AppSettings.h"
 #include "engine/core/Paths.h"
+#include "engine/platform/audio/AudioManager.h"
 #include "framework/ads/AdManager.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/localization/LocalizationManager.h"
@@ -16,6 +17,7 @@
 #include "game/model/save/OldSaveHandler.h"
 #include "game/model/save/SlotSave.h"
 #include "game/model/save/UserData.h"
+#include "game/ui/audio/AudioLibrary.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -55,8 +57,17 @@ void GlobalLifetimeScope::Configure(Engine::Container& container)
     _events->Watch(window());
     _signals = std::make_unique<QuitSignals>([this] { QuitFromSignal(); });
     container.RegisterObject(_events.get());
+    RegisterAudio(container);
     RegisterContent(container);
     RegisterManagers(container);
+}
+
+void GlobalLifetimeScope::RegisterAudio(Engine::Container& container)
+{
+    // Without a sound card the manager says so once and the game runs silent.
+    auto audio = std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Device);
+    Audio::AudioLibrary::LoadAll(*audio, Engine::Paths::ContentRoot() / "sounds");
+    container.RegisterInstance<Engine::AudioManager>(std::move(audio));
 }
 
 void GlobalLifetimeScope::RegisterContent(Engine::Container& container)

@@ -18,7 +18,7 @@ class ApplicationEvents;
 class QuitSignals;
 
 /// The scope that lives for the whole run: it offers the global scene's shared components (listed in
-/// `components`) and makes, starts and offers the five managers and the content to every
+/// `components`) and makes, starts and offers the five managers, the audio and the content to every
 /// scene below it.
 ///
 /// The managers start in this order: analytics, adverts, texts, the account, then the saves, whose first
@@ -42,6 +42,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
+    void RegisterAudio(Engine::Container& container);
     void RegisterContent(Engine::Container& container);
     void RegisterManagers(Engine::Container& container);
     void QuitFromSignal();

@@ -7,14 +7,14 @@ namespace tamzo::Gameplay {
 void Pause::Open()
 {
     if (_panelAnimator)
-        _panelAnimator->setVisible(true);
+        _panelAnimator->Open();
     _applicationBehaviour->SetTimeScale(0.0F);
 }
 
 void Pause::Close()
 {
     if (_panelAnimator)
-        _panelAnimator->setVisible(false);
+        _panelAnimator->Close();
     _applicationBehaviour->SetTimeScale(1.0F);
 }
 

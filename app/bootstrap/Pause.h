@@ -9,6 +9,7 @@
 #include "framework/scenes/ScenesLoader.h"
 #include "game/ui/effects/CircleTransition.h"
 #include "game/ui/effects/CircleTransitionConfigSO.h"
+#include "game/ui/services/PanelAnimator.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -21,7 +22,7 @@ class Pause : public Engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* panel MEMBER _panelAnimator REQUIRED)
+    Q_PROPERTY(tamzo::Animations::PanelAnimator* panelAnimator MEMBER _panelAnimator REQUIRED)
     Q_PROPERTY(tamzo::UI::CircleTransitionConfigSO* transitionToMenu MEMBER _transitionToMenu REQUIRED)
     Q_PROPERTY(bool leaving READ IsLeaving NOTIFY leavingChanged)
 
@@ -50,7 +51,7 @@ signals:
 private:
     void SwitchScene();
 
-    QPointer<QQuickItem> _panelAnimator;
+    QPointer<Animations::PanelAnimator> _panelAnimator;
     QPointer<UI::CircleTransitionConfigSO> _transitionToMenu;
     bool _leaving = false;
 };

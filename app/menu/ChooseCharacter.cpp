@@ -43,17 +43,23 @@ void ChooseCharacter::Open()
         return;
     }
     if (_panelAnimator)
-        _panelAnimator->setVisible(true);
+        _panelAnimator->Open();
 }
 
 void ChooseCharacter::Close()
 {
     if (_panelAnimator)
-        _panelAnimator->setVisible(false);
+        _panelAnimator->Close();
 }
 
-void ChooseCharacter::SetActive(bool /*state*/)
-{ }
+void ChooseCharacter::SetActive(bool state)
+{
+    if (!state)
+        return;
+    // A short bar that fills and closes.
+    _progressiveLoading->StartLoading(UI::ProgressiveLoading::ProgressiveLoadingType::Progressive);
+    _progressiveLoading->SetProgress(1.0F);
+}
 
 void ChooseCharacter::UpdateAddCharacter()
 {

@@ -6,6 +6,8 @@
 #include "engine/scene/IInitializable.h"
 #include "engine/scene/Inject.h"
 #include "framework/save/SaveManager.h"
+#include "game/ui/services/PanelAnimator.h"
+#include "game/ui/services/ProgressiveLoading.h"
 
 #include <QList>
 #include <QPointer>
@@ -25,7 +27,7 @@ class ChooseCharacter : public Engine::Behaviour, public GameBehaviour::IInitial
     Q_MOC_INCLUDE("app/menu/StartGame.h")
     Q_INTERFACES(tamzo::GameBehaviour::IInitializable)
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* panel MEMBER _panelAnimator REQUIRED)
+    Q_PROPERTY(tamzo::Animations::PanelAnimator* panelAnimator MEMBER _panelAnimator REQUIRED)
     Q_PROPERTY(tamzo::Gameplay::StartGame* startGame MEMBER _startGame REQUIRED)
     /// Card i shows slot i.
     Q_PROPERTY(QList<tamzo::UI::UICharacterInfo*> charactersInfo READ CharactersInfo WRITE SetCharactersInfo
@@ -38,6 +40,7 @@ public:
 
     Engine::Inject<Save::SaveManager> _saveManager {this, "saveManager"};
     Engine::Inject<Settings> _settings {this, "settings"};
+    Engine::Inject<UI::ProgressiveLoading> _progressiveLoading {this, "progressiveLoading"};
 
     void Initialize() override;
     /// The slot list, or straight to a new character when there is no game at all.
@@ -58,7 +61,7 @@ protected:
     void Start() override;
 
 private:
-    QPointer<QQuickItem> _panelAnimator;
+    QPointer<Animations::PanelAnimator> _panelAnimator;
     QPointer<StartGame> _startGame;
     std::vector<QPointer<UI::UICharacterInfo>> _charactersInfo;
     QPointer<QQuickItem> _addCharacter;

@@ -93,14 +93,14 @@ void Leaderboard::MakeRows()
 void Leaderboard::Show()
 {
     if (_panelAnimator)
-        _panelAnimator->setVisible(true);
+        _panelAnimator->Open();
     SetLeaderboardType(LeaderboardType::TopScores);
 }
 
 void Leaderboard::Close()
 {
     if (_panelAnimator)
-        _panelAnimator->setVisible(false);
+        _panelAnimator->Close();
 }
 
 void Leaderboard::SetLeaderboardType(LeaderboardType type)

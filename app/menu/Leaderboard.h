@@ -9,6 +9,7 @@
 #include "framework/save/SaveManager.h"
 #include "framework/services/IGameServices.h"
 #include "framework/services/ServicesManager.h"
+#include "game/ui/services/PanelAnimator.h"
 
 #include <QList>
 #include <QPointer>
@@ -28,7 +29,7 @@ class Leaderboard : public Engine::Behaviour, public GameBehaviour::IInitializab
     Q_OBJECT
     Q_INTERFACES(tamzo::GameBehaviour::IInitializable)
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* panel MEMBER _panelAnimator REQUIRED)
+    Q_PROPERTY(tamzo::Animations::PanelAnimator* panelAnimator MEMBER _panelAnimator REQUIRED)
     /// Makes the rows.
     Q_PROPERTY(tamzo::Engine::ObjectPool* playerScorePrefab MEMBER _playerScorePrefab REQUIRED)
     Q_PROPERTY(QQuickItem* playerScoreZone MEMBER _playerScoreZone REQUIRED)
@@ -78,7 +79,7 @@ private:
     [[nodiscard]] Board Prepare(GameServices::IGameServices::Leaderboard board) const;
     void MakeRows();
 
-    QPointer<QQuickItem> _panelAnimator;
+    QPointer<Animations::PanelAnimator> _panelAnimator;
     QPointer<Engine::ObjectPool> _playerScorePrefab;
     QPointer<QQuickItem> _playerScoreZone;
     QPointer<QQuickItem> _loading;

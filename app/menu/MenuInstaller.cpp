@@ -9,6 +9,8 @@ void MenuInstaller::Initialize()
 {
     Follow();
     _settings->OnAuth.Subscribe(*this, [this] { Follow(); });
+    _localeChanged = Localization::LocalizationManager::SubscribeOnLocaleChanged(
+        [this](Localization::LocalizationManager::Locales) { Show(); });
 }
 
 void MenuInstaller::Follow()
@@ -18,8 +20,14 @@ void MenuInstaller::Follow()
     if (settings == nullptr)
         return;
     settings->Intercurrency.Subscribe(_record, [this](int value) {
-        UI::SetText(_intercurrencyTmp, std::to_string(value) + " " + UI::Localized(_currency));
+        _shown = value;
+        Show();
     });
+}
+
+void MenuInstaller::Show()
+{
+    UI::SetText(_intercurrencyTmp, std::to_string(_shown) + " " + UI::Localized(_currency));
 }
 
 } // namespace tamzo::Animations

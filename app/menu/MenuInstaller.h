@@ -31,10 +31,13 @@ public:
 
 private:
     void Follow();
+    void Show();
 
     QPointer<QQuickItem> _intercurrencyTmp;
     QString _currency;
     Engine::Lifetime _record;
+    int _shown = 0;
+    Engine::Subscription _localeChanged;
 };
 
 } // namespace tamzo::Animations

@@ -3,9 +3,11 @@
 #include "app/ads/AdNames.h"
 #include "app/bootstrap/Scenes.h"
 #include "app/menu/ChooseCharacter.h"
+#include "app/menu/PlayerName.h"
 #include "app/menu/SlotContentCheck.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/scene/RichText.h"
 #include "framework/addons/Extensions.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/ui/widgets/Labels.h"
@@ -78,6 +80,29 @@ void StartGame::Start()
     _characterColorsDarker.clear();
     for (const auto& color : _characterColors)
         _characterColorsDarker.push_back(Extensions::MakeDarker(color, _colorsDarker));
+    _localeChanged = Localization::LocalizationManager::SubscribeOnLocaleChanged(
+        [this](Localization::LocalizationManager::Locales) { RefreshTexts(); });
+}
+
+void StartGame::RefreshTexts()
+{
+    UI::SetText(_startNewGameTmp, UI::Localized(_type == StartGameType::NewGame ? _newGameString : _continueGameString));
+    SetPlayMode(_playMode);
+    SetDifficulty(_difficulty);
+    ShowSeason(_season);
+    ShowMoney(_money);
+    if (_type == StartGameType::Continue) {
+        if (auto* card = Card(_saveManager->ActiveGameIndex))
+            UI::SetText(_characterInfoTmp, card->CharacterInfo());
+    }
+}
+
+void StartGame::ShowSeason(GameData::SeasonSO::Season season)
+{
+    _season = season;
+    const auto& seasons = _seasonsDict->Seasons;
+    if (const auto found = seasons.find(season); found != seasons.end())
+        UI::SetText(_seasonTmp, Text(found->second.Name));
 }
 
 UI::UICharacterInfo* StartGame::Card(int slot) const
@@ -97,13 +122,13 @@ const GameData::DifficultySO* StartGame::DifficultyConfig() const
 void StartGame::OpenPanel()
 {
     if (_animator)
-        _animator->setVisible(true);
+        _animator->Open();
 }
 
 void StartGame::Close()
 {
     if (_animator)
-        _animator->setVisible(false);
+        _animator->Close();
 }
 
 void StartGame::SetNewGame()
@@ -129,11 +154,8 @@ void StartGame::SetNewGame()
         _sliderSetColor->setProperty("value", color);
     OnColorSlider(color);
     SetWeather(GameData::SeasonSO::Season::Summer, GameData::WeatherSO::WeatherType::Sunny);
-    if (const auto* difficulty = DifficultyConfig()) {
-        const auto& seasons = _seasonsDict->Seasons;
-        if (const auto season = seasons.find(difficulty->StartSeasonType); season != seasons.end())
-            UI::SetText(_seasonTmp, Text(season->second.Name));
-    }
+    if (const auto* difficulty = DifficultyConfig())
+        ShowSeason(difficulty->StartSeasonType);
     OnDifficultySwitch();
     OnPlayModeSwitch();
 }
@@ -236,13 +258,10 @@ void StartGame::OnDifficultySwitch()
     if (difficulty == nullptr)
         return;
     ShowMoney(difficulty->StartMoney);
-    const auto& seasons = _seasonsDict->Seasons;
-    if (const auto season = seasons.find(difficulty->StartSeasonType); season != seasons.end())
-        UI::SetText(_seasonTmp, Text(season->second.Name));
+    ShowSeason(difficulty->StartSeasonType);
     if (_difficultyGradient) {
         const auto color = ToColor(difficulty->Color);
-        _difficultyGradient->setProperty("color", ToQColor(color));
-        _difficultyGradient->setProperty("darkColor", ToQColor(Extensions::MakeDarker(color, _colorsDarker)));
+        _difficultyGradient->UpdateColors(ToQColor(color), ToQColor(Extensions::MakeDarker(color, _colorsDarker)));
     }
 }
 
@@ -253,8 +272,7 @@ void StartGame::OnPlayModeSwitch()
     if (mode == modes.end() || !_playModeGradient)
         return;
     const auto color = ToColor(mode->second.Color);
-    _playModeGradient->setProperty("color", ToQColor(color));
-    _playModeGradient->setProperty("darkColor", ToQColor(Extensions::MakeDarker(color, _colorsDarker)));
+    _playModeGradient->UpdateColors(ToQColor(color), ToQColor(Extensions::MakeDarker(color, _colorsDarker)));
 }
 
 void StartGame::OnColorSlider(float value)
@@ -287,6 +305,7 @@ void StartGame::SetWeather(GameData::SeasonSO::Season season, GameData::WeatherS
 
 void StartGame::ShowMoney(int money)
 {
+    _money = money;
     UI::SetText(_moneyTmp, Extensions::FormatAsMoney(money) + " " + UI::Localized(_currencyString));
 }
 
@@ -304,6 +323,20 @@ void StartGame::DeleteCharacter()
     Close();
     if (_chooseCharacter)
         _chooseCharacter->UpdateAddCharacter();
+}
+
+void StartGame::AskDeleteCharacter()
+{
+    auto* card = Card(_saveManager->ActiveGameIndex);
+    const auto name = card != nullptr && card->Save != nullptr ? App::PlayerName::Shown(card->Save->Player->Name.Value())
+                                                               : QString();
+    _confirmAction->Open(QString::fromStdString(UI::Localized(QStringLiteral("Menu/deleteTitle"))),
+        // The name is shown as typed: the dialog's text reads tags, so they are escaped.
+        Engine::RichText::Escape(name) + QStringLiteral("\n") + QString::fromStdString(UI::Localized(QStringLiteral("Menu/deleteText"))),
+        UI::ConfirmAction::Type::YesOrNo, QColor(0xC2, 0x45, 0x3A), Engine::Callback<bool>(*this, [this](bool yes) {
+            if (yes)
+                DeleteCharacter();
+        }));
 }
 
 void StartGame::SetLoading(bool loading)
@@ -326,7 +359,7 @@ void StartGame::LoadGame()
         if (problem) {
             Engine::Log::Warning("StartGame: slot " + std::to_string(_saveManager->ActiveGameIndex)
                 + " cannot be continued: it refers to " + *problem + ", which this game does not have");
-            emit messageShown(QStringLiteral("Menu/cannotContinue"));
+            _message->Show(QString::fromStdString(UI::Localized(QStringLiteral("Menu/cannotContinue"))));
             return;
         }
     } else if (static_cast<int>(_saveManager->Games().size()) >= _saveManager->MaxGames()) {
@@ -380,6 +413,8 @@ void StartGame::AddNewGame()
 
 void StartGame::SwitchScene()
 {
+    if (_loadingTrigger)
+        _loadingTrigger->Trigger(true);
     _audio->StopEverything();
     const auto game = SceneManagment::Scenes::CodeOf(SceneManagment::Scenes::Scene::Game);
     const auto menu = SceneManagment::Scenes::CodeOf(SceneManagment::Scenes::Scene::Menu);

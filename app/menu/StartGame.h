@@ -15,6 +15,11 @@
 #include "game/model/config/SeasonsDictSO.h"
 #include "game/ui/effects/CircleTransition.h"
 #include "game/ui/effects/CircleTransitionConfigSO.h"
+#include "framework/ui/ImageGradient.h"
+#include "game/ui/services/AdaptiveMessage.h"
+#include "game/ui/services/ConfirmAction.h"
+#include "game/ui/services/PanelAnimator.h"
+#include "game/ui/services/UILoadingTrigger.h"
 
 #include <QColor>
 #include <QList>
@@ -36,9 +41,8 @@ class StartGame : public Engine::Behaviour
     Q_OBJECT
     Q_MOC_INCLUDE("app/menu/ChooseCharacter.h")
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* panel MEMBER _animator REQUIRED)
-    Q_PROPERTY(QList<tamzo::UI::UICharacterInfo*> charactersInfo READ CharactersInfo WRITE SetCharactersInfo
-            REQUIRED)
+    Q_PROPERTY(tamzo::Animations::PanelAnimator* animator MEMBER _animator REQUIRED)
+    Q_PROPERTY(QList<tamzo::UI::UICharacterInfo*> charactersInfo READ CharactersInfo WRITE SetCharactersInfo REQUIRED)
     /// The name and story fields: items with a `text` and an `editable` switch.
     Q_PROPERTY(QQuickItem* inpCharName MEMBER _inpCharName REQUIRED)
     Q_PROPERTY(QQuickItem* inpCharStory MEMBER _inpCharStory REQUIRED)
@@ -58,9 +62,8 @@ class StartGame : public Engine::Behaviour
     /// A slider from 0 to 1 (`value`, `to`).
     Q_PROPERTY(QQuickItem* sliderSetColor MEMBER _sliderSetColor REQUIRED)
     Q_PROPERTY(tamzo::Gameplay::ChooseCharacter* chooseCharacter MEMBER _chooseCharacter REQUIRED)
-    /// Items with a `color` and a `darkColor`, drawn as a gradient between them.
-    Q_PROPERTY(QQuickItem* playModeGradient MEMBER _playModeGradient REQUIRED)
-    Q_PROPERTY(QQuickItem* difficultyGradient MEMBER _difficultyGradient REQUIRED)
+    Q_PROPERTY(ImageGradient* playModeGradient MEMBER _playModeGradient REQUIRED)
+    Q_PROPERTY(ImageGradient* difficultyGradient MEMBER _difficultyGradient REQUIRED)
     Q_PROPERTY(QQuickItem* colorImage MEMBER _colorImage REQUIRED)
     Q_PROPERTY(QQuickItem* colorDarkerImage MEMBER _colorDarkerImage REQUIRED)
     Q_PROPERTY(QList<QColor> characterColors READ CharacterColors WRITE SetCharacterColors REQUIRED)
@@ -75,6 +78,7 @@ class StartGame : public Engine::Behaviour
     Q_PROPERTY(QString newGameString MEMBER _newGameString REQUIRED)
     Q_PROPERTY(QString continueGameString MEMBER _continueGameString REQUIRED)
     Q_PROPERTY(QString currencyString MEMBER _currencyString REQUIRED)
+    Q_PROPERTY(tamzo::UI::UILoadingTrigger* loadingTrigger MEMBER _loadingTrigger REQUIRED)
     Q_PROPERTY(tamzo::Gameplay::StartGame::StartGameType type READ Type NOTIFY typeChanged)
     Q_PROPERTY(bool loading READ IsLoading NOTIFY loadingChanged)
 
@@ -100,6 +104,8 @@ public:
     Engine::Inject<const GameData::PlayModesDictSO> _playModesDict {this, "playModesDict"};
     Engine::Inject<const GameData::PlayerStarterSO> _playerStarterSO {this, "playerStarterSO"};
     Engine::Inject<const GameData::ContentLibrary> _content {this, "content"};
+    Engine::Inject<UI::AdaptiveMessage> _message {this, "message"};
+    Engine::Inject<UI::ConfirmAction> _confirmAction {this, "confirmAction"};
 
     Q_INVOKABLE void SetNewGame();
     Q_INVOKABLE void SetContinueGame(int slot);
@@ -113,6 +119,8 @@ public:
     Q_INVOKABLE void OnColorSlider(float value);
     /// Deletes the game of the active slot (after the player has confirmed it).
     Q_INVOKABLE void DeleteCharacter();
+    /// Asks first, naming the character: a deleted one cannot come back.
+    Q_INVOKABLE void AskDeleteCharacter();
     /// Starts the game: a new one is made first; a saved one is refused, with a message, when it refers to
     /// content this game does not have. A second call while the first is under way does nothing.
     Q_INVOKABLE void LoadGame();
@@ -131,8 +139,6 @@ public:
 signals:
     void typeChanged();
     void loadingChanged();
-    /// A message for the player (a "Table/key" reference, with a text argument when it needs one).
-    void messageShown(const QString& message);
 
 protected:
     void Start() override;
@@ -142,6 +148,9 @@ private:
     void SetColors(Engine::Color color, Engine::Color darker);
     void SetWeather(GameData::SeasonSO::Season season, GameData::WeatherSO::WeatherType weather);
     void ShowMoney(int money);
+    void ShowSeason(GameData::SeasonSO::Season season);
+    /// Writes the panel's words again, in the language of now.
+    void RefreshTexts();
     void OpenPanel();
     void AddNewGame();
     void SwitchScene();
@@ -153,7 +162,7 @@ private:
     std::vector<Engine::Color> _characterColorsDarker;
     Difficulty _difficulty = Difficulty::Normal;
     PlayMode _playMode = PlayMode::Casual;
-    QPointer<QQuickItem> _animator;
+    QPointer<Animations::PanelAnimator> _animator;
     std::vector<QPointer<UI::UICharacterInfo>> _charactersInfo;
     QPointer<QQuickItem> _inpCharName;
     QPointer<QQuickItem> _inpCharStory;
@@ -171,8 +180,8 @@ private:
     QList<QQuickItem*> _switchModes;
     QPointer<QQuickItem> _sliderSetColor;
     QPointer<ChooseCharacter> _chooseCharacter;
-    QPointer<QQuickItem> _playModeGradient;
-    QPointer<QQuickItem> _difficultyGradient;
+    QPointer<ImageGradient> _playModeGradient;
+    QPointer<ImageGradient> _difficultyGradient;
     QPointer<QQuickItem> _colorImage;
     QPointer<QQuickItem> _colorDarkerImage;
     std::vector<Engine::Color> _characterColors;
@@ -185,7 +194,11 @@ private:
     QString _newGameString;
     QString _continueGameString;
     QString _currencyString;
+    QPointer<UI::UILoadingTrigger> _loadingTrigger;
     Engine::Color _color;
+    int _money = 0;
+    GameData::SeasonSO::Season _season = GameData::SeasonSO::Season::Summer;
+    Engine::Subscription _localeChanged;
     bool _loading = false;
 };
 

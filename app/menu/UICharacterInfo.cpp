@@ -2,6 +2,7 @@
 
 #include "app/bootstrap/NamedAssets.h"
 #include "app/menu/PlayerName.h"
+#include "framework/localization/LocalizationManager.h"
 #include "game/ui/widgets/Labels.h"
 
 namespace tamzo::UI {
@@ -18,6 +19,8 @@ void UICharacterInfo::Start()
 {
     CharacterPortraits = App::NamedAssets::Pictures(*_content, _characterPortraits, this);
     StatusesSpriteArray = App::NamedAssets::Pictures(*_content, _statusesSpriteArray, this);
+    _localeChanged = Localization::LocalizationManager::SubscribeOnLocaleChanged(
+        [this](Localization::LocalizationManager::Locales) { SetText(_info, CharacterInfo()); });
 }
 
 void UICharacterInfo::FillInfo(std::shared_ptr<Save::SlotSave> save)

@@ -57,6 +57,7 @@ protected:
 private:
     [[nodiscard]] int StatusIndex() const;
 
+    Engine::Subscription _localeChanged;
     QString _characterPortraits;
     QString _statusesSpriteArray;
 

@@ -14,7 +14,10 @@ GameLifetimeScope {
 
     SceneInstaller { id: installer; name: Scenes.Game }
     AnalyticSendersInstaller { id: analytics; senders: [] }
+    UILoadingTrigger { id: loading }
     GameReady {
+        // The loading screen of the way here gives way to the scene.
+        onGameReadyEvent: loading.Trigger(false)
         initializables: [installer, analytics, hud.uiPlayer, hud.uiLevel, hud.uiStatistics, city.background,
             music, ambience, adEveryNDay]
     }

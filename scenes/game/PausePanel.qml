@@ -7,30 +7,26 @@ import Doorstep.App
 
 // The pause menu: the game's time stands still while it is open. From here the player goes on, opens
 // the settings or goes back to the menu, the slot saved on the way.
-Item {
-    id: root
+Sheet {
+    id: sheet
+    name: "pause.panel"
     function open() { pause.Open() }
-    visible: false
+    panelWidth: Math.min(width - 48, 340)
+    color: Theme.ink
+    ignoreTimeScale: true
+    caption: "Menu/paused"
+    onCloseRequested: pause.Close()
 
     Pause {
         id: pause
-        panel: root
+        panelAnimator: sheet.animator
         transitionToMenu: CircleTransitionConfigSO { duration: 0.7; onEndHideObject: false }
     }
-    Scrim { onPointerClickEvent: pause.Close() }
-    Panel {
-        objectName: "pause.panel"
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 340)
-        color: Theme.ink
-        caption: "Menu/paused"
-        onCloseRequested: pause.Close()
-        ColumnLayout {
-            width: parent.width
-            spacing: 12
-            TextButton { objectName: "pause.continue"; Layout.fillWidth: true; color: Theme.green; caption: "Menu/resume"; onPointerClickEvent: pause.Close() }
-            TextButton { objectName: "pause.settings"; Layout.fillWidth: true; color: Theme.violet; caption: "Menu/settings"; onPointerClickEvent: pause.OpenSettings() }
-            TextButton { objectName: "pause.menu"; Layout.fillWidth: true; color: Theme.rust; caption: "Menu/toMenu"; interactable: !pause.leaving; onPointerClickEvent: pause.LoadMenu() }
-        }
+    ColumnLayout {
+        width: parent.width
+        spacing: 12
+        TextButton { objectName: "pause.continue"; Layout.fillWidth: true; color: Theme.green; caption: "Menu/resume"; onPointerClickEvent: pause.Close() }
+        TextButton { objectName: "pause.settings"; Layout.fillWidth: true; color: Theme.violet; caption: "Menu/settings"; onPointerClickEvent: pause.OpenSettings() }
+        TextButton { objectName: "pause.menu"; Layout.fillWidth: true; color: Theme.rust; caption: "Menu/toMenu"; interactable: !pause.leaving; onPointerClickEvent: pause.LoadMenu() }
     }
 }

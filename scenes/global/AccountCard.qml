@@ -51,8 +51,9 @@ Rectangle {
         }
         TextButton { id: signIn; objectName: "settings.signIn"; Layout.fillWidth: true; color: Theme.green; caption: "Settings/signIn"; onPointerClickEvent: card.settings.LoginAccount() }
         TextButton { id: signOut; objectName: "settings.signOut"; Layout.fillWidth: true; color: Theme.blue; caption: "Settings/signOut"; onPointerClickEvent: card.settings.ExitAccount(true) }
-        TextButton { id: deleteAccount; objectName: "settings.deleteAccount"; Layout.fillWidth: true; color: Theme.red; caption: "Settings/deleteAccount"; onPointerClickEvent: card.settings.DeleteAccount() }
+        TextButton { id: deleteAccount; objectName: "settings.deleteAccount"; Layout.fillWidth: true; color: Theme.red; caption: "Settings/deleteAccount"; onPointerClickEvent: card.settings.AskDeleteAccount() }
         Label {
+            objectName: "settings.accountNote"
             visible: !card.settings.accountOffered
             Layout.fillWidth: true
             caption: "Settings/accountInMenu"

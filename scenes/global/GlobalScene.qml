@@ -1,9 +1,9 @@
 import QtQuick
 import Doorstep
+import Doorstep.App
 import Doorstep.Engine
 import Doorstep.Framework
 import Doorstep.Game.UI
-import Doorstep.App
 
 // The scene that lives as long as the game: the scene being played (the menu or the game) and, above
 // it, what every scene shares and has injected: the settings, the question dialog, the pop-up, the
@@ -13,8 +13,8 @@ GlobalLifetimeScope {
     id: global
     // A scene to show instead of the menu (a test scene); empty for the game itself.
     property url startScene
-    components: [scenesLoader, applicationBehaviour, settingsPanel.settings, circle.transition, fade.transition,
-        dialog.action, popup.message, caption.centerText, bar.loading, screen.screen, flashes.effect]
+    components: [scenesLoader, applicationBehaviour, settingsPanel.settings, dialog.action, popup.message,
+        caption.centerText, bar.loading, screen.screen, effects.circle, effects.fade, effects.oneShot]
 
     ScenesLoader {
         id: scenesLoader
@@ -25,6 +25,7 @@ GlobalLifetimeScope {
         ]
     }
     ApplicationBehaviour { id: applicationBehaviour }
+    ButtonSounds {}
     SaveSettingsOnExit {}
     GameReady { initializables: [settingsPanel.settings] }
 
@@ -40,15 +41,14 @@ GlobalLifetimeScope {
     }
 
     SettingsPanel { id: settingsPanel; anchors.fill: parent }
-    AdvertCard { anchors.fill: parent }
     LoadingBar { id: bar }
     ConfirmDialog { id: dialog; adaptiveMessage: popup.message }
     CenterCaption { id: caption }
     MessagePopup { id: popup }
-    FadeVeil { id: fade; anchors.fill: parent }
     LoadingScreen { id: screen }
-    CircleWipe { id: circle; anchors.fill: parent }
-    OneShotEffects { id: flashes }
+    ScreenEffects { id: effects }
+    // Adverts come over everything, the transitions included: while one shows, the game stands still.
+    AdvertCard { anchors.fill: parent }
 
     Component.onCompleted: if (global.startScene.toString() === "") scenesLoader.LoadScene("Menu")
 }

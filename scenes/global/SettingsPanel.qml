@@ -11,12 +11,11 @@ import Doorstep.App
 Item {
     id: root
     readonly property alias settings: settings
-    visible: false
 
     Settings {
         id: settings
         objectName: "settings"
-        panel: root
+        panelController: sheet.animator
         soundPlayer: click
         localeButtons: ({ en: english, ru: russian })
         musicSlider: musicRow.row
@@ -34,11 +33,12 @@ Item {
     }
     SoundPlayer { id: click; sound: AudioLibraryKeys.ButtonPress }
 
-    Scrim { onPointerClickEvent: settings.Close() }
-    Panel {
-        objectName: "settings.panel"
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 24, 400)
+    Sheet {
+        id: sheet
+        anchors.fill: parent
+        name: "settings.panel"
+        // Opened from the pause menu too, while the game's time stands still.
+        ignoreTimeScale: true
         color: Theme.violet
         caption: "Settings/title"
         onCloseRequested: settings.Close()
@@ -66,16 +66,16 @@ Item {
                     objectName: "settings.en"
                     Layout.fillWidth: true
                     text: "English"
-                    selected: settings.selectedLocale === LocalizationManager.en
-                    onPointerClickEvent: settings.CallChangeLocale(LocalizationManager.en)
+                    selected: settings.selectedLocaleCode === "en"
+                    onPointerClickEvent: settings.CallChangeLocale("en")
                 }
                 LanguageButton {
                     id: russian
                     objectName: "settings.ru"
                     Layout.fillWidth: true
                     text: "Русский"
-                    selected: settings.selectedLocale === LocalizationManager.ru
-                    onPointerClickEvent: settings.CallChangeLocale(LocalizationManager.ru)
+                    selected: settings.selectedLocaleCode === "ru"
+                    onPointerClickEvent: settings.CallChangeLocale("ru")
                 }
             }
             AccountCard {

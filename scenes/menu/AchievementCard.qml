@@ -2,26 +2,27 @@ import QtQuick
 import QtQuick.Layouts
 import Doorstep
 import Doorstep.Engine
+import Doorstep.Framework
 import Doorstep.App
 
 // The card of one achievement: badge, name, what it asks, its kind, and what it brings or that it is done.
 Sheet {
     id: sheet
-    objectName: "menu.achievement"
+    name: "menu.achievement"
     readonly property alias info: info
     color: Theme.blue
     onCloseRequested: info.Close()
 
     AchievementInfo {
         id: info
-        panel: sheet
+        animator: sheet.animator
         image: badge
         name: sheet
         description: description
         status: status
         difficultyTmp: difficulty
         difficultyColor: kind
-        color: glow
+        color: glowGradient
         colorArray: "Difficulty"
         achievementDifficultysLocalized: "Menu/achievementKinds"
         achievementStatusCompleteLocalized: "Menu/achievementDone"
@@ -33,15 +34,11 @@ Sheet {
         spacing: 10
         Rectangle {
             id: glow
-            property color darkColor: "transparent"
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 120
             Layout.preferredHeight: 120
             radius: 60
-            gradient: Gradient {
-                GradientStop { position: 0; color: glow.darkColor }
-                GradientStop { position: 1; color: glow.color }
-            }
+            ImageGradient { id: glowGradient }
             Image {
                 id: badge
                 anchors.centerIn: parent

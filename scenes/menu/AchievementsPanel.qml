@@ -7,12 +7,12 @@ import Doorstep.App
 // Every achievement with its progress; how many of each kind are done; the share of all on a ring.
 Sheet {
     id: sheet
-    objectName: "menu.achievementsPanel"
+    name: "menu.achievementsPanel"
     readonly property alias achievements: achievements
-    function open() { sheet.visible = true }
+    function open() { sheet.animator.Open() }
     caption: "Menu/achievementsTitle"
     color: Theme.blue
-    onCloseRequested: sheet.visible = false
+    onCloseRequested: sheet.animator.Close()
 
     Achievements {
         id: achievements

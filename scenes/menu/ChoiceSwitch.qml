@@ -2,26 +2,25 @@ import QtQuick
 import QtQuick.Layouts
 import Doorstep
 import Doorstep.Engine
+import Doorstep.Framework
 
 // A choice stepped through with arrows, on a band that runs from its colour to a darker shade.
 Rectangle {
     id: band
     readonly property alias label: label
-    property color darkColor: Qt.darker(color, 1.4)
+    readonly property alias gradient: gradient
+    readonly property alias back: back
+    readonly property alias next: next
     signal step(int step)
     implicitHeight: Theme.target + 4
     radius: Theme.radius
     color: Theme.blue
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: band.color }
-        GradientStop { position: 1; color: band.darkColor }
-    }
+    ImageGradient { id: gradient; gradientType: ImageGradient.Horizontal }
 
     RowLayout {
         anchors.fill: parent
         anchors.margins: 2
-        RoundButton { objectName: band.objectName + ".back"; color: Qt.rgba(0, 0, 0, 0.22); glyph: ""; onPointerClickEvent: band.step(-1)
+        RoundButton { id: back; objectName: band.objectName + ".back"; color: Qt.rgba(0, 0, 0, 0.22); glyph: ""; onPointerClickEvent: band.step(-1)
             Icon { anchors.centerIn: parent; width: 20; height: 20; name: "back" } }
         Label {
             id: label
@@ -33,7 +32,7 @@ Rectangle {
             wrap: false
             fit: true
         }
-        RoundButton { objectName: band.objectName + ".next"; color: Qt.rgba(0, 0, 0, 0.22); glyph: ""; onPointerClickEvent: band.step(1)
+        RoundButton { id: next; objectName: band.objectName + ".next"; color: Qt.rgba(0, 0, 0, 0.22); glyph: ""; onPointerClickEvent: band.step(1)
             Icon { anchors.centerIn: parent; width: 20; height: 20; name: "back"; rotation: 180 } }
     }
 }

@@ -8,7 +8,7 @@ import Doorstep.App
 // that none is available, with the score that would go on it.
 Sheet {
     id: sheet
-    objectName: "menu.leaderboardPanel"
+    name: "menu.leaderboardPanel"
     readonly property alias leaderboard: leaderboard
     caption: "Menu/leaderboardTitle"
     color: Theme.ink
@@ -16,7 +16,7 @@ Sheet {
 
     Leaderboard {
         id: leaderboard
-        panel: sheet
+        panelAnimator: sheet.animator
         playerScorePrefab: ObjectPool { prefab: Component { LeaderboardRow {} } }
         playerScoreZone: rows
         loading: waiting

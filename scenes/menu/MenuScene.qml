@@ -13,7 +13,10 @@ MenuLifetimeScope {
 
     SceneInstaller { id: installer; name: Scenes.Menu }
     AnalyticSendersInstaller { id: analytics; senders: [face.advert.sender] }
+    UILoadingTrigger { id: loading }
     GameReady {
+        // The loading screen of the way here gives way to the scene.
+        onGameReadyEvent: loading.Trigger(false)
         callGameReady: true
         initializables: [installer, analytics, slots.chooseCharacter, leaderboard.leaderboard, face.balance,
             achievements.achievements, face.advert.reward]

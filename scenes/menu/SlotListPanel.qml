@@ -7,7 +7,7 @@ import Doorstep.App
 // The four save slots: a card for each character, and a new one while a slot is free.
 Sheet {
     id: sheet
-    objectName: "menu.slots"
+    name: "menu.slots"
     property var startGame
     readonly property alias chooseCharacter: chooseCharacter
     readonly property var cards: [slot0.info, slot1.info, slot2.info, slot3.info]
@@ -17,7 +17,7 @@ Sheet {
 
     ChooseCharacter {
         id: chooseCharacter
-        panel: sheet
+        panelAnimator: sheet.animator
         startGame: sheet.startGame
         charactersInfo: sheet.cards
         addCharacter: newCharacter

@@ -2,13 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Doorstep
 import Doorstep.Engine
+import Doorstep.Framework
 import Doorstep.Game.UI
 import Doorstep.App
 
 // A character to make or to continue: who they are, how hard the streets will be, and the way in.
 Sheet {
     id: sheet
-    objectName: "menu.character"
+    name: "menu.character"
     property var chooseCharacter
     property var cards
     readonly property alias startGame: startGame
@@ -17,7 +18,7 @@ Sheet {
 
     StartGame {
         id: startGame
-        panel: sheet
+        animator: sheet.animator
         charactersInfo: sheet.cards
         inpCharName: name
         inpCharStory: story
@@ -30,12 +31,12 @@ Sheet {
         weather: facts.weather
         characterPortrait: portrait.picture
         deleteCharacter: remove
-        randomizeStory: another
-        switchModes: [difficulty, playMode]
+        randomizeStory: newOnly
+        switchModes: [difficulty.back, difficulty.next, playMode.back, playMode.next]
         sliderSetColor: colour
         chooseCharacter: sheet.chooseCharacter
-        playModeGradient: playMode
-        difficultyGradient: difficulty
+        playModeGradient: playMode.gradient
+        difficultyGradient: difficulty.gradient
         colorImage: portrait
         colorDarkerImage: portrait.ring
         characterColors: ["#C2453A", "#E0803A", "#F2B84B", "#8FC16B", "#3F7D55", "#4FA3A5", "#3A6795", "#735699", "#B25C8E"]
@@ -48,6 +49,7 @@ Sheet {
         newGameString: "Menu/newGame"
         continueGameString: "Menu/continueGame"
         currencyString: "HUD/currency"
+        loadingTrigger: UILoadingTrigger {}
     }
     ColumnLayout {
         width: parent.width
@@ -59,11 +61,12 @@ Sheet {
                 Layout.fillWidth: true
                 spacing: 6
                 StoryField { id: name; objectName: "menu.name"; Layout.fillWidth: true; placeholder: "Menu/namePlaceholder"; maximumLength: 32 }
-                StoryField { id: story; objectName: "menu.story"; Layout.fillWidth: true; placeholder: "Menu/storyPlaceholder"; maximumLength: 120 }
+                StoryField { id: story; objectName: "menu.story"; Layout.fillWidth: true; placeholder: "Menu/storyPlaceholder"; maximumLength: 140; multiline: true }
             }
         }
         Label { id: info; objectName: "menu.startInfo"; Layout.fillWidth: true; plain: true; font: Theme.bodyFont; color: Theme.muted }
         RowLayout {
+            id: newOnly
             spacing: Theme.gap
             Slider { id: colour; objectName: "menu.colour"; Layout.fillWidth: true; color: portrait.color; onValueChanged: startGame.OnColorSlider(value) }
             TextButton { id: another; objectName: "menu.randomize"; color: Theme.blue; caption: "Menu/randomize"; implicitWidth: 130; onPointerClickEvent: startGame.RandomizeStory() }
@@ -80,6 +83,6 @@ Sheet {
             interactable: !startGame.loading
             onPointerClickEvent: startGame.LoadGame()
         }
-        TextButton { id: remove; objectName: "menu.delete"; Layout.fillWidth: true; color: Theme.red; caption: "Menu/delete"; onPointerClickEvent: startGame.DeleteCharacter() }
+        TextButton { id: remove; objectName: "menu.delete"; Layout.fillWidth: true; color: Theme.red; caption: "Menu/delete"; onPointerClickEvent: startGame.AskDeleteCharacter() }
     }
 }
