@@ -14,7 +14,7 @@ GlobalLifetimeScope {
     // A scene to show instead of the menu (a test scene); empty for the game itself.
     property url startScene
     components: [scenesLoader, applicationBehaviour, settingsPanel.settings, circle.transition, fade.transition,
-        dialog.action, popup.message, caption.centerText, bar.loading, screen.screen]
+        dialog.action, popup.message, caption.centerText, bar.loading, screen.screen, flashes.effect]
 
     ScenesLoader {
         id: scenesLoader
@@ -48,6 +48,7 @@ GlobalLifetimeScope {
     FadeVeil { id: fade; anchors.fill: parent }
     LoadingScreen { id: screen }
     CircleWipe { id: circle; anchors.fill: parent }
+    OneShotEffects { id: flashes }
 
     Component.onCompleted: if (global.startScene.toString() === "") scenesLoader.LoadScene("Menu")
 }

@@ -56,19 +56,24 @@ void UIPlayer::ShowPreMoney(int change)
     if (change == 0)
         return;
     if (_preMoneyAnimator)
-        _preMoneyAnimator->setVisible(true);
+        _preMoneyAnimator->Open();
+    if (_preMoneyAnimation)
+        _preMoneyAnimation->Stop();
     std::string text = change > 0 ? Extensions::GetNumberSymbol(change) : std::string();
+    if (auto* pattern = change > 0 ? _positiveAnimatedText.data() : _negativeAnimatedText.data();
+        pattern != nullptr && _preMoneyAnimation)
+        _preMoneyAnimation->Copy(pattern->GetPattern());
     text += MoneyText(change);
     SetText(_preMoneyTmp, text);
-    if (_preMoneyTmp)
-        _preMoneyTmp->setProperty("color", change > 0 ? _positiveAnimatedText : _negativeAnimatedText);
+    if (_preMoneyAnimation)
+        _preMoneyAnimation->Play();
     SetText(_moneyTmp, MoneyText(_save->Player->Money.Value() + change));
 }
 
 void UIPlayer::HidePreMoney()
 {
     if (_preMoneyAnimator)
-        _preMoneyAnimator->setVisible(false);
+        _preMoneyAnimator->Close();
     SetMoney(_save->Player->Money.Value());
 }
 

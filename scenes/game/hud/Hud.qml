@@ -56,9 +56,10 @@ Item {
         moneyTmp: topBar.money.moneyLabel
         preMoneyTmp: topBar.previewLabel
         currencyAbbreviated: "HUD/currency"
-        preMoneyAnimator: topBar.previewBubble
-        positiveAnimatedText: Theme.green
-        negativeAnimatedText: Theme.red
+        preMoneyAnimator: topBar.previewAnimator
+        preMoneyAnimation: topBar.previewAnimation
+        positiveAnimatedText: topBar.gainColors
+        negativeAnimatedText: topBar.lossColors
         raycastBlocker: blocker
         attributesLayout: attributes
         uiControl: hud

@@ -1,6 +1,8 @@
 import QtQuick
 import Doorstep
 import Doorstep.Engine
+import Doorstep.Framework
+import Doorstep.Game.UI
 
 // The top of the main screen: the level ring, the money, the clock and the pause button.
 Item {
@@ -9,7 +11,10 @@ Item {
     readonly property alias money: moneyPill
     readonly property alias clockLabel: clock
     readonly property alias previewLabel: preview
-    readonly property alias previewBubble: bubble
+    readonly property alias previewAnimator: bubbleAnimator
+    readonly property alias previewAnimation: previewColor
+    readonly property alias gainColors: gain
+    readonly property alias lossColors: loss
     readonly property alias levelButton: ring
     signal pauseRequested()
     implicitHeight: 52
@@ -71,6 +76,32 @@ Item {
             wrap: false
             fit: true
         }
+    }
+    CanvasGroupAnimation {
+        id: bubbleFade
+        target: bubble
+        pattern.tweenableFloatPosition: [
+            TweenableFloat { value: 0 },
+            TweenableFloat { value: 1; duration: 0.12; ease: TweenableValue.OutSine }
+        ]
+    }
+    PanelAnimator { id: bubbleAnimator; panel: bubble; mainAnimation: bubbleFade }
+    TextColorAnimation { id: previewColor; target: preview }
+    TextColorPatternSO {
+        id: gain
+        pattern.behaviour: MovePattern.Loop
+        pattern.tweenableFloatColors: [
+            TweenableColor { value: Theme.green; duration: 0.25 },
+            TweenableColor { value: "#6FA86A"; duration: 0.25 }
+        ]
+    }
+    TextColorPatternSO {
+        id: loss
+        pattern.behaviour: MovePattern.Loop
+        pattern.tweenableFloatColors: [
+            TweenableColor { value: Theme.red; duration: 0.25 },
+            TweenableColor { value: "#E07A70"; duration: 0.25 }
+        ]
     }
     HudButton {
         id: pause

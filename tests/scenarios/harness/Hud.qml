@@ -16,6 +16,7 @@ HarnessScope {
     CityBackground { id: city; anchors.left: parent.left; anchors.right: parent.right; height: parent.height * 0.5 }
     Precipitation { id: weather; anchors.fill: parent }
     ParticlesEmissionAnimator { id: rain; particleSystem: weather.particles; emissionRange: Qt.point(0, 160) }
+    StateEffects { id: effects }
     Hud { id: hud; anchors.fill: parent }
 
     Grid {
@@ -27,7 +28,7 @@ HarnessScope {
         HarnessButton { objectName: "harness.earn"; text: "+250"; onPointerClickEvent: scope.AddMoney(250) }
         HarnessButton { objectName: "harness.eat"; text: scope.ru ? "Есть" : "Eat"
             onPointerClickEvent: { scope.AddMoney(-40); scope.AddAttribute("Satiety", 25) } }
-        HarnessButton { objectName: "harness.hurt"; text: scope.ru ? "Удар" : "Hurt"; onPointerClickEvent: scope.AddAttribute("Health", -30) }
+        HarnessButton { objectName: "harness.hurt"; text: scope.ru ? "Удар" : "Hurt"; onPointerClickEvent: { scope.AddAttribute("Health", -30); effects.damaged.Play(0.6, 1) } }
         HarnessButton { objectName: "harness.cold"; text: scope.ru ? "Холод" : "Cold"
             onPointerClickEvent: { scope.SetRate("Temperature", -2); scope.SetRate("Satiety", 0.4) } }
         HarnessButton {
@@ -47,6 +48,8 @@ HarnessScope {
         HarnessButton { objectName: "harness.dry"; text: scope.ru ? "Сухо" : "Dry"; onPointerClickEvent: rain.Stop() }
         HarnessButton { objectName: "harness.name"; text: scope.ru ? "Имя" : "Name"
             onPointerClickEvent: scope.SetName("Ann <b>Lee</b> Bartholomew-Featherstonehaugh the Third of Upper Wallop <#f00>") }
+        HarnessButton { objectName: "harness.tired"; text: scope.ru ? "Устал" : "Tired"; onPointerClickEvent: effects.fallAsleep.Play(0.7) }
+        HarnessButton { objectName: "harness.rest"; text: scope.ru ? "Бодр" : "Rested"; onPointerClickEvent: effects.fallAsleep.Stop() }
         HarnessButton { objectName: "harness.language"; text: scope.ru ? "EN" : "RU"
             onPointerClickEvent: ScenarioTools.SelectLanguage(scope.ru ? "en" : "ru") }
     }

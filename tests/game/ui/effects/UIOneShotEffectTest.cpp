@@ -15,8 +15,10 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(MakeScene(R"(
+import Doorstep
 LifetimeScope {
-    components: [fade]
+    components: [fade, caption.centerText]
+    CenterCaption { id: caption }
     Rectangle { id: veil; visible: false; color: "transparent" }
     FadeTransition { id: fade; objectName: "fade"; gameObject: veil; image: veil }
     FadeTransitionConfigSO { id: darken; duration: 0.5; color: "black" }
@@ -63,6 +65,17 @@ TEST_F(UIOneShotEffectTest, ATakenOverFlashStillFinishesOnceAndInOrder)
     oneShot->Play(Effect::Warning, Note("warning end"));
     Run(2.0);
     EXPECT_EQ(journal, QStringList({"sleep middle", "sleep end", "red middle", "red end", "warning end"}));
+}
+
+TEST_F(UIOneShotEffectTest, APurchaseAndAWarningPopACaptionWithTheirBlink)
+{
+    oneShot->Play(Effect::Purchased);
+    auto* word = Find<QObject>("centerText.text");
+    ASSERT_NE(word, nullptr);
+    EXPECT_TRUE(Find<QQuickItem>("centerText.text")->isVisible());
+    oneShot->Play(Effect::Warning);
+    EXPECT_EQ(word->property("text").toString(), "!");
+    EXPECT_TRUE(Find<UI::FadeTransition>("fade")->IsPlaying());
 }
 
 TEST_F(UIOneShotEffectTest, AnUnknownEffectDoesNothing)
