@@ -26,8 +26,8 @@ void UIAchievement::FillInfo(const GameData::AchievementSO& achievement, int pro
         SetText(label, QStringLiteral("%1 / %2").arg(progress).arg(achievement.MaxProgress));
     if (_onLocaleChangeDo) {
         _onLocaleChangeDo->Initialize();
-        connect(_onLocaleChangeDo, &Localization::OnLocaleChangeDoEvent::localizeEvent, this, &UIAchievement::Localize,
-            Qt::UniqueConnection);
+        connect(_onLocaleChangeDo, &Localization::OnLocaleChangeDoEvent::localizeEvent, this,
+            &UIAchievement::Localize, Qt::UniqueConnection);
     }
     Localize();
     const int difficulty = static_cast<int>(achievement.Difficulty);
