@@ -45,14 +45,17 @@ void Achievements::Build()
                 _info->Open(*shown, achievementKey);
         });
     }
-    for (std::size_t i = 0; i < total.size() && i < static_cast<std::size_t>(_achivmentsUnlockedByDifficultyTmp.size()); ++i)
+    for (std::size_t i = 0;
+         i < total.size() && i < static_cast<std::size_t>(_achivmentsUnlockedByDifficultyTmp.size()); ++i)
         UI::SetText(_achivmentsUnlockedByDifficultyTmp[static_cast<qsizetype>(i)],
-            std::string(Static::RichTextCodes::ColorBlack) + std::to_string(unlocked[i]) + " / " + std::to_string(total[i]));
+            std::string(Static::RichTextCodes::ColorBlack) + std::to_string(unlocked[i]) + " / "
+                + std::to_string(total[i]));
     Total = total[0] + total[1] + total[2];
     Unlocked = unlocked[0] + unlocked[1] + unlocked[2];
     emit countsChanged();
     if (_progress)
-        _progress->setProperty("progress", Total > 0 ? static_cast<double>(Unlocked) / static_cast<double>(Total) : 0.0);
+        _progress->setProperty(
+            "progress", Total > 0 ? static_cast<double>(Unlocked) / static_cast<double>(Total) : 0.0);
 }
 
 } // namespace tamzo::Gameplay

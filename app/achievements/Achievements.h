@@ -31,7 +31,8 @@ class Achievements : public Engine::Behaviour, public GameBehaviour::IInitializa
     /// The ring: an item with a `progress` from 0 to 1.
     Q_PROPERTY(QQuickItem* progress MEMBER _progress REQUIRED)
     /// One label per difficulty: casual, hard, secret.
-    Q_PROPERTY(QList<QQuickItem*> achivmentsUnlockedByDifficultyTmp MEMBER _achivmentsUnlockedByDifficultyTmp REQUIRED)
+    Q_PROPERTY(QList<QQuickItem*> achivmentsUnlockedByDifficultyTmp MEMBER _achivmentsUnlockedByDifficultyTmp
+            REQUIRED)
     Q_PROPERTY(int Total READ TotalCount NOTIFY countsChanged)
     Q_PROPERTY(int Unlocked READ UnlockedCount NOTIFY countsChanged)
 

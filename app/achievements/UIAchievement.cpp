@@ -10,7 +10,8 @@ void UIAchievement::Start()
     DifficultyColor = App::NamedAssets::Colors(*_content, DifficultyColorName, this);
 }
 
-void UIAchievement::FillInfo(const GameData::AchievementSO& achievement, int progress, std::function<void()> onClick)
+void UIAchievement::FillInfo(
+    const GameData::AchievementSO& achievement, int progress, std::function<void()> onClick)
 {
     _achievement = &achievement;
     SetSprite(Image, ArtUrl(achievement.Image));
@@ -26,8 +27,8 @@ void UIAchievement::FillInfo(const GameData::AchievementSO& achievement, int pro
         SetText(label, QStringLiteral("%1 / %2").arg(progress).arg(achievement.MaxProgress));
     if (_onLocaleChangeDo) {
         _onLocaleChangeDo->Initialize();
-        connect(_onLocaleChangeDo, &Localization::OnLocaleChangeDoEvent::localizeEvent, this, &UIAchievement::Localize,
-            Qt::UniqueConnection);
+        connect(_onLocaleChangeDo, &Localization::OnLocaleChangeDoEvent::localizeEvent, this,
+            &UIAchievement::Localize, Qt::UniqueConnection);
     }
     Localize();
     const int difficulty = static_cast<int>(achievement.Difficulty);

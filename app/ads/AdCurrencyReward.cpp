@@ -118,6 +118,7 @@ void AdCurrencyReward::ShowMessage(const QString& message)
     emit messageShown(message);
 }
 
-void AdCurrencyReward::StopLoading() { }
+void AdCurrencyReward::StopLoading()
+{ }
 
 } // namespace tamzo::Ads

@@ -30,7 +30,8 @@ void Pause::LoadMenu()
     _leaving = true;
     emit leavingChanged();
     // The engine's time may stand still here: the transition runs on unscaled time.
-    _circleTransition->PlayTransition(_transitionToMenu, Engine::Callback<>(*this, [this] { SwitchScene(); }), true);
+    _circleTransition->PlayTransition(
+        _transitionToMenu, Engine::Callback<>(*this, [this] { SwitchScene(); }), true);
 }
 
 void Pause::SwitchScene()
@@ -42,7 +43,8 @@ void Pause::SwitchScene()
     const auto menu = SceneManagment::Scenes::CodeOf(SceneManagment::Scenes::Scene::Menu);
     const auto game = SceneManagment::Scenes::CodeOf(SceneManagment::Scenes::Scene::Game);
     auto* loader = _scenesLoader.get();
-    loader->LoadScene(menu, [loader, game] { loader->UnloadScene(game, std::function<void()> {}); }, true);
+    loader->LoadScene(
+        menu, [loader, game] { loader->UnloadScene(game, std::function<void()> {}); }, true);
 }
 
 } // namespace tamzo::Gameplay

@@ -29,8 +29,8 @@ void ChooseCharacter::Initialize()
         auto* card = _charactersInfo[static_cast<std::size_t>(slot)].data();
         if (card == nullptr)
             continue;
-        const auto game
-            = std::find_if(games.begin(), games.end(), [slot](const auto& save) { return save->Slot() == slot; });
+        const auto game = std::find_if(
+            games.begin(), games.end(), [slot](const auto& save) { return save->Slot() == slot; });
         card->FillInfo(game != games.end() ? std::dynamic_pointer_cast<Save::SlotSave>(*game) : nullptr);
     }
     UpdateAddCharacter();
@@ -52,7 +52,8 @@ void ChooseCharacter::Close()
         _panelAnimator->setVisible(false);
 }
 
-void ChooseCharacter::SetActive(bool /*state*/) { }
+void ChooseCharacter::SetActive(bool /*state*/)
+{ }
 
 void ChooseCharacter::UpdateAddCharacter()
 {

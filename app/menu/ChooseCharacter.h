@@ -28,7 +28,8 @@ class ChooseCharacter : public Engine::Behaviour, public GameBehaviour::IInitial
     Q_PROPERTY(QQuickItem* panel MEMBER _panelAnimator REQUIRED)
     Q_PROPERTY(tamzo::Gameplay::StartGame* startGame MEMBER _startGame REQUIRED)
     /// Card i shows slot i.
-    Q_PROPERTY(QList<tamzo::UI::UICharacterInfo*> charactersInfo READ CharactersInfo WRITE SetCharactersInfo REQUIRED)
+    Q_PROPERTY(QList<tamzo::UI::UICharacterInfo*> charactersInfo READ CharactersInfo WRITE SetCharactersInfo
+            REQUIRED)
     Q_PROPERTY(QQuickItem* addCharacter MEMBER _addCharacter REQUIRED)
     Q_PROPERTY(int gameCount READ GameCount NOTIFY gamesChanged)
 

@@ -25,17 +25,19 @@ void Leaderboard::Initialize()
 
     auto& service = *_servicesManager->Service;
     const auto& lifetime = GetLifetime();
-    const auto onTop = lifetime.Guard(std::function<void(std::optional<GameServices::IGameServices::Leaderboard>)>(
-        [this](const std::optional<GameServices::IGameServices::Leaderboard>& board) {
-            OnBoard(LeaderboardType::TopScores, board);
-        }));
+    const auto onTop
+        = lifetime.Guard(std::function<void(std::optional<GameServices::IGameServices::Leaderboard>)>(
+            [this](const std::optional<GameServices::IGameServices::Leaderboard>& board) {
+                OnBoard(LeaderboardType::TopScores, board);
+            }));
     // Whether the score got through or not, the boards are asked for.
     service.UpdateLeaderboard(_userScore, lifetime.Guard(std::function<void(bool)>([this, onTop](bool) {
         _servicesManager->Service->GetLeaderboard(LeaderboardType::TopScores, ROWS, this, onTop);
     })));
 }
 
-void Leaderboard::OnBoard(LeaderboardType type, const std::optional<GameServices::IGameServices::Leaderboard>& board)
+void Leaderboard::OnBoard(
+    LeaderboardType type, const std::optional<GameServices::IGameServices::Leaderboard>& board)
 {
     auto& service = *_servicesManager->Service;
     if (!board || !service.CanLoadLeaderboard())
@@ -62,7 +64,8 @@ Leaderboard::Board Leaderboard::Prepare(GameServices::IGameServices::Leaderboard
             user.Username += " " + UI::Localized(_leaderboardYou);
         QUrl portrait;
         if (user.UserImage.isNull() && !_characterPortraits.isEmpty())
-            portrait = _characterPortraits[Engine::Random::Shared().Range(0, static_cast<int>(_characterPortraits.size()))];
+            portrait = _characterPortraits[Engine::Random::Shared().Range(
+                0, static_cast<int>(_characterPortraits.size()))];
         prepared.portraits.push_back(portrait);
     }
     prepared.leaderboard = std::move(board);
@@ -118,7 +121,8 @@ void Leaderboard::SetLeaderboardType(LeaderboardType type)
         const auto& users = board != _leaderboards.end() ? board->second.leaderboard.Users
                                                          : std::vector<GameServices::IGameServices::User> {};
         if (row < static_cast<int>(users.size())) {
-            score->FillData(users[static_cast<std::size_t>(row)], board->second.portraits[static_cast<std::size_t>(row)]);
+            score->FillData(
+                users[static_cast<std::size_t>(row)], board->second.portraits[static_cast<std::size_t>(row)]);
         } else if (auto* item = qobject_cast<QQuickItem*>(score->parent())) {
             item->setVisible(false);
         }

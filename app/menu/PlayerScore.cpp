@@ -30,7 +30,8 @@ void PlayerScore::FillData(const GameServices::IGameServices::User& user, const 
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         user.UserImage.save(&buffer, "PNG");
-        SetSprite(_playerPortrait, QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64())));
+        SetSprite(_playerPortrait,
+            QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64())));
     }
     SetText(_playerPlaceTmp, QString::number(user.Place));
     SetText(_playerScoreTmp, std::string(Static::RichTextCodes::SpriteStar) + " " + user.Score);

@@ -19,8 +19,8 @@ using Extensions = Addons::Extensions;
 
 Engine::Color ToColor(const QColor& color)
 {
-    return {static_cast<float>(color.redF()), static_cast<float>(color.greenF()), static_cast<float>(color.blueF()),
-        static_cast<float>(color.alphaF())};
+    return {static_cast<float>(color.redF()), static_cast<float>(color.greenF()),
+        static_cast<float>(color.blueF()), static_cast<float>(color.alphaF())};
 }
 QColor ToQColor(const Engine::Color& color)
 {
@@ -82,8 +82,9 @@ void StartGame::Start()
 
 UI::UICharacterInfo* StartGame::Card(int slot) const
 {
-    return slot >= 0 && slot < static_cast<int>(_charactersInfo.size()) ? _charactersInfo[static_cast<std::size_t>(slot)].data()
-                                                                        : nullptr;
+    return slot >= 0 && slot < static_cast<int>(_charactersInfo.size())
+        ? _charactersInfo[static_cast<std::size_t>(slot)].data()
+        : nullptr;
 }
 
 const GameData::DifficultySO* StartGame::DifficultyConfig() const
@@ -112,7 +113,8 @@ void StartGame::SetNewGame()
     OpenPanel();
     for (int slot = 0; slot < _saveManager->MaxGames(); ++slot) {
         const auto& games = _saveManager->Games();
-        const bool taken = std::any_of(games.begin(), games.end(), [slot](const auto& game) { return game->Slot() == slot; });
+        const bool taken = std::any_of(
+            games.begin(), games.end(), [slot](const auto& game) { return game->Slot() == slot; });
         if (!taken) {
             _saveManager->ActiveGameIndex = slot;
             break;
@@ -189,7 +191,8 @@ void StartGame::RandomizeStory()
     if (count == 0)
         return;
     const int k = Engine::Random::Shared().Range(0, count);
-    const auto parts = Localization::LocalizationManager::GetStringsBySpliting(_charNamesString[k].toStdString());
+    const auto parts
+        = Localization::LocalizationManager::GetStringsBySpliting(_charNamesString[k].toStdString());
     const std::string name = parts.size() >= 2 ? parts[0] + " " + parts[1] : parts.front();
     UI::SetText(_inpCharName, name);
     UI::SetText(_inpCharStory, UI::Localized(_charStorysString[k]));
@@ -215,13 +218,15 @@ void StartGame::SetDifficulty(Difficulty value)
 void StartGame::SwitchDifficulty(int step)
 {
     const int count = static_cast<int>(_difficultysDict->Difficultys.size());
-    SetDifficulty(static_cast<Difficulty>(Extensions::SwitchValueByCarousel(static_cast<int>(_difficulty), step, count)));
+    SetDifficulty(static_cast<Difficulty>(
+        Extensions::SwitchValueByCarousel(static_cast<int>(_difficulty), step, count)));
     OnDifficultySwitch();
 }
 
 void StartGame::SwitchPlayMode(int step)
 {
-    SetPlayMode(static_cast<PlayMode>(Extensions::SwitchValueByCarousel(static_cast<int>(_playMode), step, 2)));
+    SetPlayMode(
+        static_cast<PlayMode>(Extensions::SwitchValueByCarousel(static_cast<int>(_playMode), step, 2)));
     OnPlayModeSwitch();
 }
 
@@ -330,10 +335,11 @@ void StartGame::LoadGame()
     }
     SetLoading(true);
     const bool playedBefore = !_saveManager->Games().empty();
-    _circleTransition->PlayTransition(_transitionToGame, Engine::Callback<>(*this, [this] { SwitchScene(); }), false);
+    _circleTransition->PlayTransition(
+        _transitionToGame, Engine::Callback<>(*this, [this] { SwitchScene(); }), false);
     if (playedBefore)
-        _adManager->Service->ShowInterstitial(GetLifetime(), Ads::AdNames::NameOf(Ads::AdNames::AdName::GameUponLoad),
-            nullptr, nullptr, nullptr, nullptr);
+        _adManager->Service->ShowInterstitial(GetLifetime(),
+            Ads::AdNames::NameOf(Ads::AdNames::AdName::GameUponLoad), nullptr, nullptr, nullptr, nullptr);
     if (_type == StartGameType::NewGame)
         AddNewGame();
 }
@@ -365,7 +371,8 @@ void StartGame::AddNewGame()
         world->Season.Set(difficulty->StartSeasonType);
     world->Weathers.Add(GameData::WeatherSO::WeatherType::Sunny);
     for (int day = 0; day < 3; ++day)
-        world->Weathers.Add(difficulty != nullptr ? difficulty->GetRandomWeather() : GameData::WeatherSO::WeatherType::Sunny);
+        world->Weathers.Add(
+            difficulty != nullptr ? difficulty->GetRandomWeather() : GameData::WeatherSO::WeatherType::Sunny);
 
     // Not saved here: the game scene saves it.
     _saveManager->AddGame(std::make_shared<Save::SlotSave>(_saveManager->ActiveGameIndex, player, world));
@@ -378,7 +385,8 @@ void StartGame::SwitchScene()
     const auto menu = SceneManagment::Scenes::CodeOf(SceneManagment::Scenes::Scene::Menu);
     // The loader outlives the menu, which it unloads.
     auto* loader = _scenesLoader.get();
-    loader->LoadScene(game, [loader, menu] { loader->UnloadScene(menu, std::function<void()> {}); }, true);
+    loader->LoadScene(
+        game, [loader, menu] { loader->UnloadScene(menu, std::function<void()> {}); }, true);
 }
 
 } // namespace tamzo::Gameplay

@@ -37,7 +37,8 @@ class StartGame : public Engine::Behaviour
     Q_MOC_INCLUDE("app/menu/ChooseCharacter.h")
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* panel MEMBER _animator REQUIRED)
-    Q_PROPERTY(QList<tamzo::UI::UICharacterInfo*> charactersInfo READ CharactersInfo WRITE SetCharactersInfo REQUIRED)
+    Q_PROPERTY(QList<tamzo::UI::UICharacterInfo*> charactersInfo READ CharactersInfo WRITE SetCharactersInfo
+            REQUIRED)
     /// The name and story fields: items with a `text` and an `editable` switch.
     Q_PROPERTY(QQuickItem* inpCharName MEMBER _inpCharName REQUIRED)
     Q_PROPERTY(QQuickItem* inpCharStory MEMBER _inpCharStory REQUIRED)

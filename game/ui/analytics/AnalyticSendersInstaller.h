@@ -26,7 +26,10 @@ public:
     using Behaviour::Behaviour;
 
     /// Filled from the scene's scope before the scene starts; tests set it by hand.
-    void SetAnalyticsManager(std::shared_ptr<AnalyticsManager> manager) { _analyticsManager.Set(std::move(manager)); }
+    void SetAnalyticsManager(std::shared_ptr<AnalyticsManager> manager)
+    {
+        _analyticsManager.Set(std::move(manager));
+    }
     void AddSender(FirebaseAnalyticsSender* sender) { _senders.emplace_back(sender); }
 
     void Initialize() override;

@@ -14,7 +14,8 @@ protected:
     AuthoredSequenceTest()
     {
         tamzo::Test::TestScope::Register();
-        tamzo::Test::TestScope::Offer() = [this](Engine::Container& container) { container.RegisterInstance(slot); };
+        tamzo::Test::TestScope::Offer()
+            = [this](Engine::Container& container) { container.RegisterInstance(slot); };
         slot->Player->Money.Set(50);
         slot->Player->Attributes.at(A::Satiety)->Set(20.0F);
     }
