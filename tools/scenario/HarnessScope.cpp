@@ -3,9 +3,10 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/IInitializable.h"
+#include "game/model/config/ContentAssets.h"
 #include "game/model/config/ContentLibrary.h"
-#include "game/model/config/ReputationsDictSO.h"
-#include "game/model/config/SeasonsDictSO.h"
+#include "game/model/world/PanelsHandler.h"
+#include "game/model/world/TimeScaleHandler.h"
 
 #include <QMetaEnum>
 #include <QQmlEngine>
@@ -13,6 +14,23 @@
 namespace tamzo::Scenario {
 
 using AttributeType = GameData::AttributeKeys::AttributeType;
+
+namespace {
+/// Offers every configuration asset of the content under its own type, as the game's scope does.
+struct AssetRegistrar
+{
+    Engine::Container& container;
+    const std::shared_ptr<const GameData::ContentLibrary>& library;
+
+    template <typename T, typename Member> void Table(Member /*table*/) { Offer<T>(); }
+    template <typename T> void Object() { Offer<T>(); }
+    template <typename T> void Several() { }
+    template <typename T> void Offer()
+    {
+        container.RegisterInstance<T>(std::const_pointer_cast<T>(library->Shared<T>()));
+    }
+};
+} // namespace
 
 HarnessScope::HarnessScope(QQuickItem* parent)
     : LifetimeScope(parent)
@@ -30,10 +48,11 @@ void HarnessScope::Configure(Engine::Container& container)
 {
     static const auto content = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
     container.RegisterInstance(_slot);
-    container.RegisterInstance(
-        std::const_pointer_cast<GameData::SeasonsDictSO>(content->Shared<GameData::SeasonsDictSO>()));
-    container.RegisterInstance(
-        std::const_pointer_cast<GameData::ReputationsDictSO>(content->Shared<GameData::ReputationsDictSO>()));
+    AssetRegistrar registrar {container, content};
+    GameData::ContentAssets::ForEach(registrar);
+    auto timeScale = std::make_shared<Gameplay::TimeScaleHandler>(_slot->World, _lifetime);
+    container.RegisterInstance<Gameplay::PanelsHandler>(std::make_shared<Gameplay::PanelsHandler>(timeScale));
+    container.RegisterInstance<Gameplay::TimeScaleHandler>(std::move(timeScale));
 }
 
 void HarnessScope::componentComplete()

@@ -43,6 +43,8 @@ private:
     std::shared_ptr<Gameplay::Attribute> Find(const QString& attribute) const;
 
     std::shared_ptr<Save::SlotSave> _slot;
+    /// Ends the clock's timer with the scene.
+    Engine::Lifetime _lifetime;
     QList<QObject*> _initializables;
     Engine::Subscription _start;
 };
