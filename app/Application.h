@@ -17,7 +17,7 @@
 namespace tamzo::Engine {
 class FrameDriver;
 class PlatformServices;
-}
+} // namespace tamzo::Engine
 
 namespace tamzo::App {
 

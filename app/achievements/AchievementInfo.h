@@ -3,8 +3,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Inject.h"
 #include "framework/save/SaveManager.h"
-#include "game/model/config/ContentLibrary.h"
 #include "game/model/config/AchievementSO.h"
+#include "game/model/config/ContentLibrary.h"
 
 #include <QColor>
 #include <QList>

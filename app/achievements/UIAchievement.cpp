@@ -1,6 +1,5 @@
 #include "app/achievements/UIAchievement.h"
 
-#include "app/bootstrap/NamedAssets.h"
 #include "game/ui/widgets/Labels.h"
 
 namespace tamzo::UI {
