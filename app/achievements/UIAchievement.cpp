@@ -1,8 +1,14 @@
 #include "app/achievements/UIAchievement.h"
 
+#include "app/bootstrap/NamedAssets.h"
 #include "game/ui/widgets/Labels.h"
 
 namespace tamzo::UI {
+
+void UIAchievement::Start()
+{
+    DifficultyColor = App::NamedAssets::Colors(*_content, DifficultyColorName, this);
+}
 
 void UIAchievement::FillInfo(
     const GameData::AchievementSO& achievement, int progress, std::function<void()> onClick)
