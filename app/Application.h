@@ -15,7 +15,7 @@
 namespace tamzo::Engine {
 class FrameDriver;
 class PlatformServices;
-}
+} // namespace tamzo::Engine
 
 namespace tamzo::App {
 

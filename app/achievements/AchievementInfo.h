@@ -5,8 +5,8 @@
 #include "framework/save/SaveManager.h"
 #include "framework/ui/ImageGradient.h"
 #include "game/ui/services/PanelAnimator.h"
-#include "game/model/config/ContentLibrary.h"
 #include "game/model/config/AchievementSO.h"
+#include "game/model/config/ContentLibrary.h"
 
 #include <QColor>
 #include <QList>

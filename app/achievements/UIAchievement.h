@@ -4,10 +4,10 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FilledImage.h"
 #include "engine/scene/Inject.h"
-#include "game/model/config/ContentLibrary.h"
 #include "framework/localization/OnLocaleChangeDoEvent.h"
 #include "framework/ui/ButtonEventTrigger.h"
 #include "game/model/config/AchievementSO.h"
+#include "game/model/config/ContentLibrary.h"
 
 #include <QColor>
 #include <QList>

@@ -8,17 +8,20 @@
 namespace tamzo::App {
 
 namespace {
-template <typename T> const T* Find(const GameData::ContentLibrary& content, const QString& name, const QObject* owner)
+template <typename T>
+const T* Find(const GameData::ContentLibrary& content, const QString& name, const QObject* owner)
 {
     const auto asset = content.Find<T>(name.toStdString());
     if (asset == nullptr)
         Engine::SceneLog::Fault(owner,
-            QStringLiteral("%1 names the content \"%2\", which is not there").arg(Engine::SceneLog::Describe(owner), name));
+            QStringLiteral("%1 names the content \"%2\", which is not there")
+                .arg(Engine::SceneLog::Describe(owner), name));
     return asset.get();
 }
 } // namespace
 
-QList<QUrl> NamedAssets::Pictures(const GameData::ContentLibrary& content, const QString& name, const QObject* owner)
+QList<QUrl> NamedAssets::Pictures(
+    const GameData::ContentLibrary& content, const QString& name, const QObject* owner)
 {
     QList<QUrl> pictures;
     if (const auto* asset = Find<AbstractConfigs::SpriteArraySO>(content, name, owner)) {
@@ -28,7 +31,8 @@ QList<QUrl> NamedAssets::Pictures(const GameData::ContentLibrary& content, const
     return pictures;
 }
 
-QList<QColor> NamedAssets::Colors(const GameData::ContentLibrary& content, const QString& name, const QObject* owner)
+QList<QColor> NamedAssets::Colors(
+    const GameData::ContentLibrary& content, const QString& name, const QObject* owner)
 {
     QList<QColor> colors;
     if (const auto* asset = Find<AbstractConfigs::ColorArraySO>(content, name, owner)) {

@@ -5,10 +5,10 @@
 #include "engine/scene/IInitializable.h"
 #include "engine/scene/Inject.h"
 #include "engine/scene/ObjectPool.h"
-#include "game/model/config/ContentLibrary.h"
 #include "framework/save/SaveManager.h"
 #include "framework/services/IGameServices.h"
 #include "framework/services/ServicesManager.h"
+#include "game/model/config/ContentLibrary.h"
 #include "game/ui/services/PanelAnimator.h"
 
 #include <QList>
