@@ -1,5 +1,6 @@
 #include "tools/content-check/ContentCheck.h"
 
+#include "engine/core/Rounding.h"
 #include "game/model/config/ContentAssets.h"
 #include "game/model/config/Enums.h"
 #include "tools/content-check/ContentWalker.h"
@@ -399,7 +400,7 @@ void ContentCheck::CheckShops()
             // Nothing sells for more than it can be bought for, whatever the sale and the seller's Charisma.
             const float sale = offer.HasSale ? offer.SaleAmount.y * MAXIMUM_SALE_GROWTH : 0.0F;
             const auto price = static_cast<float>(item->second.Price);
-            const auto lowest = static_cast<int>(std::nearbyint(price - sale * price));
+            const auto lowest = static_cast<int>(Engine::RoundToEven(price - sale * price));
             if (item->second.SellPrice() > lowest)
                 Fault<ShopsDictSO>(at,
                     "sells for " + std::to_string(item->second.SellPrice()) + " but can be bought for "

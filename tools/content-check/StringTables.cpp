@@ -1,6 +1,6 @@
 #include "tools/content-check/StringTables.h"
 
-#include "engine/core/Json.h"
+#include "engine/core/StringFormat.h"
 #include "game/model/config/ContentReader.h"
 
 #include <algorithm>
@@ -18,47 +18,31 @@ StringTables StringTables::Load(const std::filesystem::path& contentRoot, const 
     tables._exists = std::filesystem::is_directory(tables._folder, error);
     if (!tables._exists)
         return tables;
-    std::vector<std::filesystem::path> files;
+    std::vector<std::string> lines;
+    tables._texts = Engine::StringTable::Load(tables._folder, lines);
+    for (auto& line : lines)
+        errors.push_back({{}, {}, std::move(line)});
+    // The game keeps one of two texts under one key without a word; the check names the key.
     for (const auto& entry : std::filesystem::directory_iterator(tables._folder, error)) {
-        if (entry.path().extension() == ".json")
-            files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        GameData::ContentReader reader(file.string());
-        std::ifstream stream(file, std::ios::binary);
+        if (entry.path().extension() != ".json")
+            continue;
+        std::ifstream stream(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << stream.rdbuf();
-        auto& table = tables._tables[file.stem().string()];
-        if (auto json = reader.Parse(text.str())) {
-            if (!json->is_object()) {
-                reader.Error("a string table is an object from key to text");
-            } else {
-                for (const auto& [key, value] : json->items()) {
-                    const auto place = reader.Enter(key);
-                    if (!value.is_string())
-                        reader.Error("expected a text, found " + GameData::ContentReader::Describe(value));
-                    else
-                        table.emplace_back(key, value.get<std::string>());
-                }
-            }
+        GameData::ContentReader reader(entry.path().string());
+        reader.Parse(text.str());
+        for (auto& fault : reader.TakeErrors()) {
+            if (fault.Message.find("written twice") != std::string::npos)
+                errors.push_back(std::move(fault));
         }
-        for (auto& fault : reader.TakeErrors())
-            errors.push_back(std::move(fault));
     }
     return tables;
 }
 
 std::optional<std::string> StringTables::Find(const std::string& table, const std::string& key) const
 {
-    const auto found = _tables.find(table);
-    if (found == _tables.end())
-        return std::nullopt;
-    for (const auto& [name, text] : found->second) {
-        if (name == key)
-            return text;
-    }
-    return std::nullopt;
+    const std::string* text = _texts.Find(table, key);
+    return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
 std::string StringTables::FileOf(const std::string& table) const
@@ -68,17 +52,8 @@ std::string StringTables::FileOf(const std::string& table) const
 
 std::set<std::string> StringTables::Placeholders(const std::string& text)
 {
-    std::set<std::string> names;
-    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
-        const auto close = text.find('}', open);
-        if (close == std::string::npos)
-            break;
-        std::string name = text.substr(open + 1, close - open - 1);
-        if (const auto colon = name.find(':'); colon != std::string::npos)
-            name.resize(colon);
-        names.insert(name);
-    }
-    return names;
+    const auto names = Engine::StringFormat::Placeholders(text);
+    return {names.begin(), names.end()};
 }
 
 std::size_t StringTables::Parts(const std::string& text)

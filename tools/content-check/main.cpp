@@ -3,6 +3,7 @@
 // any fault. Without an argument it checks the content of the source tree it was built from.
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "game/model/config/ContentLibrary.h"
 #include "tools/content-check/ContentCheck.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::filesystem::path root
-        = argc == 2 ? std::filesystem::path(argv[1]) : std::filesystem::path(DOORSTEP_SOURCE_CONTENT_DIR);
+        = argc == 2 ? std::filesystem::path(argv[1]) : tamzo::Engine::Paths::SourceDir() / "content";
     std::error_code error;
     if (!std::filesystem::is_directory(root / "assets", error)) {
         std::printf("%s: no content here (there is no assets folder)\n", root.string().c_str());

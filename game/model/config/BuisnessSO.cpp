@@ -1,5 +1,7 @@
 #include "game/model/config/BuisnessSO.h"
 
+#include "engine/core/Rounding.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -9,7 +11,7 @@ namespace {
 
 int Round(double value)
 {
-    return static_cast<int>(std::nearbyint(value));
+    return static_cast<int>(Engine::RoundToEven(value));
 }
 
 // An ease from the pair's x at 0 to its y at 1 along half a sine wave; it goes on waving past 1.

@@ -12,10 +12,13 @@ struct ContentError
     std::string Path;
     std::string Message;
 
-    /// "file: path: message", the form in which faults are logged and printed.
+    /// "file: path: message", the form in which faults are logged and printed; an empty part is left out.
     [[nodiscard]] std::string ToText() const
     {
-        return Path.empty() ? File + ": " + Message : File + ": " + Path + ": " + Message;
+        std::string text = File.empty() ? std::string() : File + ": ";
+        if (!Path.empty())
+            text += Path + ": ";
+        return text + Message;
     }
 };
 

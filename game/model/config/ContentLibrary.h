@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Paths.h"
 #include "game/model/config/ContentError.h"
 
 #include <filesystem>
@@ -22,8 +23,10 @@ namespace tamzo::GameData {
 class ContentLibrary
 {
 public:
-    /// Loads everything below `contentRoot` (the folder that holds `assets/`) and logs each fault.
-    static std::shared_ptr<const ContentLibrary> Load(const std::filesystem::path& contentRoot);
+    /// Loads everything below `contentRoot` (the folder that holds `assets/`; the game's content folder when
+    /// left out) and logs each fault.
+    static std::shared_ptr<const ContentLibrary> Load(
+        const std::filesystem::path& contentRoot = Engine::Paths::ContentRoot());
 
     /// The asset of this class; its defaults when its file was missing or broken.
     template <typename T> [[nodiscard]] const T& Get() const { return *Shared<T>(); }

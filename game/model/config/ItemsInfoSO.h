@@ -34,7 +34,7 @@ public:
     {
     public:
         /// The caption with its `Value` argument: a whole percentage, or the value's own text.
-        [[nodiscard]] std::string GetString(float value, const TextResolver& localize) const;
+        [[nodiscard]] std::string GetString(float value) const;
         /// What the caption's `Value` argument shows.
         [[nodiscard]] std::string GetValueText(float value) const;
         [[nodiscard]] const LocalizedText& StringLocalized() const { return _stringLocalized; }
@@ -57,11 +57,10 @@ public:
     Dictionary<ClothKeys::ClothSlot, FloatPair> ClothRange;
 
     /// "Caption: +N%;" and a line break, N placing the rate within `AttributesRange`.
-    [[nodiscard]] std::string GetAttribute(
-        AttributeKeys::AttributeType attribute, float value, const TextResolver& localize) const;
+    [[nodiscard]] std::string GetAttribute(AttributeKeys::AttributeType attribute, float value) const;
     /// The same, placed within the slot's `ClothRange`.
-    [[nodiscard]] std::string GetClothAttribute(AttributeKeys::AttributeType attribute,
-        ClothKeys::ClothSlot slot, float value, const TextResolver& localize) const;
+    [[nodiscard]] std::string GetClothAttribute(
+        AttributeKeys::AttributeType attribute, ClothKeys::ClothSlot slot, float value) const;
     /// The percentage that a rate shows within a range, rounded with halves to the even neighbour.
     [[nodiscard]] static int Percent(float value, FloatPair range);
     [[nodiscard]] const Dictionary<AttributeKeys::AttributeType, Attribute>& AttributesLocalized() const
@@ -79,8 +78,7 @@ public:
     }
 
 private:
-    [[nodiscard]] std::string Caption(
-        AttributeKeys::AttributeType attribute, int percent, const TextResolver& localize) const;
+    [[nodiscard]] std::string Caption(AttributeKeys::AttributeType attribute, int percent) const;
 
     Dictionary<AttributeKeys::AttributeType, Attribute> _attributesLocalized;
 };

@@ -1,5 +1,7 @@
 #include "game/model/config/LocalizedText.h"
 
+#include "engine/core/LocalizationSystem.h"
+
 #include <algorithm>
 
 namespace tamzo::GameData {
@@ -39,6 +41,12 @@ std::optional<LocalizedText> LocalizedText::FromText(std::string_view text, std:
     result._table = std::string(table);
     result._key = std::string(key);
     return result;
+}
+
+std::string LocalizedText::Localize(const Engine::FormatArguments& arguments) const
+{
+    return IsEmpty() ? std::string()
+                     : Engine::LocalizationSystem::Current().GetString(_table, _key, arguments);
 }
 
 } // namespace tamzo::GameData

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include "engine/core/StringFormat.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ public:
     [[nodiscard]] bool IsEmpty() const { return _table.empty(); }
     [[nodiscard]] const std::string& Table() const { return _table; }
     [[nodiscard]] const std::string& Key() const { return _key; }
+    /// The text in the selected language with its placeholders filled; empty for no text.
+    [[nodiscard]] std::string Localize(const Engine::FormatArguments& arguments = {}) const;
     /// "Table/key", or empty.
     [[nodiscard]] std::string ToText() const { return IsEmpty() ? std::string() : _table + "/" + _key; }
 
@@ -28,8 +31,5 @@ private:
     std::string _table;
     std::string _key;
 };
-
-/// Turns a text reference into the text of the current language (the localization service does this).
-using TextResolver = std::function<std::string(const LocalizedText&)>;
 
 } // namespace tamzo::GameData

@@ -20,9 +20,9 @@ public:
     LocalizedText Minutes;
 
     /// The three words in the current language, in that order.
-    [[nodiscard]] std::array<std::string, 3> Time(const TextResolver& localize) const
+    [[nodiscard]] std::array<std::string, 3> Time() const
     {
-        return {localize(Days), localize(Hours), localize(Minutes)};
+        return {Days.Localize(), Hours.Localize(), Minutes.Localize()};
     }
 
     template <typename V> void Fields(V& v)

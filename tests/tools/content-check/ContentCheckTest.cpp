@@ -1,13 +1,13 @@
 #include "tools/content-check/ContentCheck.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "game/model/config/ContentLibrary.h"
+
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,11 +26,7 @@ class ContentCopy
 public:
     ContentCopy()
     {
-        static std::atomic<int> counter {0};
-        _root = fs::temp_directory_path()
-            / ("doorstep-check-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        const fs::path source(DOORSTEP_SOURCE_CONTENT_DIR);
-        fs::create_directories(_root);
+        const fs::path source = Engine::Paths::SourceDir() / "content";
         fs::copy(source / "assets", _root / "assets", fs::copy_options::recursive);
         fs::copy(source / "strings", _root / "strings", fs::copy_options::recursive);
         fs::create_directory_symlink(source / "art", _root / "art");
@@ -38,11 +34,6 @@ public:
     }
     ContentCopy(const ContentCopy&) = delete;
     ContentCopy& operator=(const ContentCopy&) = delete;
-    ~ContentCopy()
-    {
-        std::error_code ignored;
-        fs::remove_all(_root, ignored);
-    }
 
     // Reads a JSON file of the copy, lets `change` edit it and writes it back.
     void Edit(const std::string& relative, const std::function<void(Json&)>& change) const
@@ -79,7 +70,8 @@ public:
     [[nodiscard]] const fs::path& Root() const { return _root; }
 
 private:
-    fs::path _root;
+    Tests::TempFolder _folder;
+    const fs::path& _root = _folder.Path();
 };
 
 bool HasFault(const std::vector<std::string>& faults, const std::string& part)
@@ -230,7 +222,7 @@ TEST(ContentCheck, SoundsAreCheckedOnlyOnceTheirFolderExists)
 
     // A folder with every sound but one.
     fs::create_directory(content.Root() / "sounds");
-    for (const auto& entry : fs::directory_iterator(fs::path(DOORSTEP_SOURCE_CONTENT_DIR) / "sounds")) {
+    for (const auto& entry : fs::directory_iterator(Engine::Paths::SourceDir() / "content" / "sounds")) {
         if (entry.path().filename() != "Thunder.ogg")
             fs::create_symlink(entry.path(), content.Root() / "sounds" / entry.path().filename());
     }

@@ -1,3 +1,5 @@
+#include "engine/core/LocalizationSystem.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "game/model/character/DurabilityDestination.h"
 #include "game/model/character/HotelDestination.h"
@@ -12,6 +14,8 @@
 #include "game/model/config/SearchDropSO.h"
 #include "game/model/config/ShopItemSO.h"
 #include "game/model/config/StudySO.h"
+
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -81,24 +85,31 @@ TEST(ItemsDictSO, ModifierTotals)
 
 TEST(ItemsInfoSO, CaptionsPlaceARateWithinItsRange)
 {
+    const Tests::TempFolder folder;
+    folder.Write("en/Attributes.json", R"({"health": "Health"})");
+    folder.Write("en/Items.json", R"({"sleep": "Sleep +{Value}%", "bottles": "Bottles +{Value}"})");
+    const auto preferences = Engine::Preferences::InMemory();
+    const Engine::Preferences::Scope preferencesScope {*preferences};
+    Engine::LocalizationSystem strings {folder.Path()};
+    const Engine::LocalizationSystem::Scope stringsScope {strings};
+    ASSERT_TRUE(strings.Initialize());
+
     const auto info = Parse<ItemsInfoSO>(R"({
         "_attributesLocalized": {"Health": {"StringLocalized": "Attributes/health"}},
         "ModificatorLocalized": {"SleepBonus": {"_formatAsProcent": true, "_stringLocalized": "Items/sleep"},
                                  "BottlesMax": {"_stringLocalized": "Items/bottles"}},
         "ClothRange": {"Head": {"x": 0.0, "y": 0.01}}
     })");
-    const TextResolver localize = [](const LocalizedText& text) {
-        return text.Key() == "health" ? std::string("Health") : std::string("Bonus {Value}");
-    };
-    EXPECT_EQ(info.GetAttribute(AttributeKeys::AttributeType::Health, 0.005F, localize), "Health: +0%;\n");
-    EXPECT_EQ(info.GetAttribute(AttributeKeys::AttributeType::Health, 0.04F, localize), "Health: +100%;\n");
-    EXPECT_EQ(info.GetClothAttribute(
-                  AttributeKeys::AttributeType::Health, ClothKeys::ClothSlot::Head, 0.005F, localize),
+    EXPECT_EQ(info.GetAttribute(AttributeKeys::AttributeType::Health, 0.005F), "Health: +0%;\n");
+    EXPECT_EQ(info.GetAttribute(AttributeKeys::AttributeType::Health, 0.04F), "Health: +100%;\n");
+    EXPECT_EQ(
+        info.GetClothAttribute(AttributeKeys::AttributeType::Health, ClothKeys::ClothSlot::Head, 0.005F),
         "Health: +50%;\n");
-    EXPECT_EQ(info.ModificatorLocalized.at(ItemSO::ModificatorType::SleepBonus).GetString(0.125F, localize),
-        "Bonus 12");
-    EXPECT_EQ(info.ModificatorLocalized.at(ItemSO::ModificatorType::BottlesMax).GetString(0.8F, localize),
-        "Bonus 0.8");
+    EXPECT_EQ(
+        info.ModificatorLocalized.at(ItemSO::ModificatorType::SleepBonus).GetString(0.125F), "Sleep +12%")
+        << "12.5 rounds to the even 12";
+    EXPECT_EQ(
+        info.ModificatorLocalized.at(ItemSO::ModificatorType::BottlesMax).GetString(0.8F), "Bottles +0.8");
 }
 
 TEST(ShopItemSO, RollsStayWithinTheirBounds)

@@ -7,11 +7,11 @@
 #include "game/model/config/QuestsDictSO.h"
 #include "game/model/config/SearchDropsDictSO.h"
 
+#include "tests/support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 
 namespace tamzo::GameData {
 namespace {
@@ -20,26 +20,12 @@ namespace {
 class ContentFolder : public ::testing::Test
 {
 protected:
-    ContentFolder()
-    {
-        static std::atomic<int> counter {0};
-        _root = std::filesystem::temp_directory_path()
-            / ("doorstep-content-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(_root / "assets");
-        Engine::Log::SetQuiet(true);
-    }
-    ~ContentFolder() override
-    {
-        Engine::Log::SetQuiet(false);
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
-    }
+    ContentFolder() { Engine::Log::SetQuiet(true); }
+    ~ContentFolder() override { Engine::Log::SetQuiet(false); }
 
     void Write(const std::string& relative, const std::string& text)
     {
-        const auto path = _root / "assets" / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
+        _folder.Write("assets/" + relative, text);
     }
 
     // The faults of one asset file, each as "path: message".
@@ -53,7 +39,8 @@ protected:
         return faults;
     }
 
-    std::filesystem::path _root;
+    Tests::TempFolder _folder;
+    const std::filesystem::path& _root = _folder.Path();
 };
 
 TEST_F(ContentFolder, ReadsADictionaryInItsWrittenOrderAndKeepsDefaultsOfMissingMembers)
