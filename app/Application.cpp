@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/LocalizationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/FrameDriver.h"
@@ -58,7 +59,7 @@ Application::~Application()
         _driver->Stop();
     if (_window)
         Engine::Pointer::Shared().Watch(nullptr);
-    // The scenes go before the texts and the preferences they may still read.
+    // The scenes go before the preferences they may still use.
     const auto roots = _engine.rootObjects();
     for (auto* root : roots)
         delete root;
@@ -90,7 +91,8 @@ bool Application::Start()
         return false;
     }
     _preferencesScope = std::make_unique<Engine::Preferences::Scope>(*_preferences);
-    _localization.Initialize();
+    // The texts load before any scene, so that the first label already reads its language.
+    Engine::LocalizationSystem::Current().Initialize();
 
     const QUrl start = _options.startScene.isEmpty() ? QUrl(QStringLiteral("qrc:/qt/qml/Doorstep/Title.qml"))
                                                      : _options.startScene;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/core/Preferences.h"
-#include "framework/localization/LocalizationManager.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,7 +18,8 @@ class FrameDriver;
 
 namespace tamzo::App {
 
-/// The running game: its data folder, its texts and its window, hosting the global scene.
+/// The running game: its data folder, its texts and its window, hosting the global scene (whose scope
+/// makes and offers the managers).
 ///
 /// The game program runs one on real time; the scenario driver runs one (or, after a restart, a new
 /// one) on simulated time and steps the frame loop itself.
@@ -59,7 +59,6 @@ private:
     Options _options;
     std::unique_ptr<Engine::Preferences> _preferences;
     std::unique_ptr<Engine::Preferences::Scope> _preferencesScope;
-    Localization::LocalizationManager _localization;
     QQmlApplicationEngine _engine;
     QPointer<QQuickWindow> _window;
     std::unique_ptr<Engine::FrameDriver> _driver;

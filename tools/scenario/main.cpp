@@ -59,6 +59,8 @@ int main(int argc, char* argv[])
     if (!watch) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
+        // Sounds play into OpenAL's silent device instead of probing for a sound card.
+        qputenv("ALSOFT_DRIVERS", "null");
     }
     // A fresh data folder unless the caller gives one, so that every run starts from nothing.
     QTemporaryDir data;
