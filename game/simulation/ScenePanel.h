@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/Log.h"
+#include "game/ui/services/PanelAnimator.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -17,6 +19,17 @@ class ScenePanel
 public:
     static void Open(QObject* panel) { Call(panel, "Open"); }
     static void Close(QObject* panel) { Call(panel, "Close"); }
+    /// Closes the panel and runs `onClosed` once it has closed: at the end of a panel animator's closing,
+    /// at once for a panel that closes at once.
+    static void Close(QObject* panel, Engine::Callback<> onClosed)
+    {
+        if (auto* animator = qobject_cast<Animations::PanelAnimator*>(panel)) {
+            animator->Close(std::move(onClosed));
+            return;
+        }
+        Close(panel);
+        onClosed();
+    }
     /// Whether the panel shows now.
     static bool IsActive(const QObject* panel)
     {
