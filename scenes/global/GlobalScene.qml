@@ -10,7 +10,8 @@ import Doorstep.Game.UI
 GlobalLifetimeScope {
     id: global
     property url startScene
-    components: [dialog.action, popup.message, caption.centerText, bar.loading, screen.screen]
+    components: [dialog.action, popup.message, caption.centerText, bar.loading, screen.screen, effects.circle,
+        effects.fade, effects.oneShot]
 
     ButtonSounds {
     }
@@ -26,6 +27,9 @@ GlobalLifetimeScope {
     ConfirmDialog {
         id: dialog
         adaptiveMessage: popup.message
+    }
+    ScreenEffects {
+        id: effects
     }
     CenterCaption {
         id: caption

@@ -74,10 +74,11 @@ void UIOneShotEffect::Play(OneShotEffect effect, Engine::Callback<> onEnd, Engin
             }),
         false);
 
-    if (effect == OneShotEffect::Purchased)
-        emit captionEvent(QString::fromStdString(Localized(_itemBuyedString)));
-    else if (effect == OneShotEffect::Warning)
-        emit captionEvent(QStringLiteral("!"));
+    if (effect == OneShotEffect::Purchased && _centerText)
+        _centerText->Play(CenterText::AnimationType::ScaleJump,
+            QString::fromStdString(Localized(_itemBuyedString)), true, {});
+    else if (effect == OneShotEffect::Warning && _centerText)
+        _centerText->Play(CenterText::AnimationType::ScaleJump, QStringLiteral("!"), true, {});
 }
 
 } // namespace tamzo::UI

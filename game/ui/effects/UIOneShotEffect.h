@@ -5,6 +5,7 @@
 #include "engine/scene/Inject.h"
 #include "game/ui/effects/FadeTransition.h"
 #include "game/ui/effects/FadeTransitionConfigSO.h"
+#include "game/ui/services/CenterText.h"
 
 #include <QList>
 #include <QPointer>
@@ -46,10 +47,6 @@ public:
     Q_INVOKABLE void Play(tamzo::UI::UIOneShotEffect::OneShotEffect effect) { Play(effect, {}, {}); }
     void Play(OneShotEffect effect, Engine::Callback<> onEnd, Engine::Callback<> onMiddle = {});
 
-signals:
-    /// A caption to pop up in the centre with the flash (the item-bought text, "!").
-    void captionEvent(const QString& text);
-
 private:
     struct Pending
     {
@@ -61,6 +58,7 @@ private:
     void FinishReplaced();
 
     Engine::Inject<FadeTransition> _fadeTransition {this, "fadeTransition"};
+    Engine::Inject<CenterText> _centerText {this, "centerText"};
     QList<FadeTransitionConfigSO*> _blinkGreen;
     QList<FadeTransitionConfigSO*> _blinkYellow;
     QList<FadeTransitionConfigSO*> _blinkRed;

@@ -24,12 +24,14 @@ QString UIStatistics::NameText(const std::string& name, const QColor& gray)
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     if (blank < 0)
         return literal(text);
-    return literal(text.left(blank)) + QStringLiteral("\n<#") + gray.name().mid(1).toUpper() + QLatin1Char('>')
-        + literal(text.mid(blank + 1));
+    return literal(text.left(blank)) + QStringLiteral("\n<#") + gray.name().mid(1).toUpper()
+        + QLatin1Char('>') + literal(text.mid(blank + 1));
 }
 
 void UIStatistics::Initialize()
 {
+    if (!IsStarted())
+        return; // its scope could not give it a slot, and said so
     const auto& player = *_save->Player;
     const auto& world = *_save->World;
     for (const auto& [type, reputation] : player.Reputations) {

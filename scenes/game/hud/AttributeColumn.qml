@@ -53,6 +53,7 @@ Item {
         anchors.centerIn: track
         width: track.width - track.height
         height: track.height * 2
+        endRatio: 0
     }
     UILineDrawer { id: fillDrawer; ulLine: fill; drawType: UILineDrawer.Line }
     Item {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Shapes
 import Doorstep
 import Doorstep.Engine
+import Doorstep.Framework
 import Doorstep.Game.UI
 
 // What the character says, in a paper bubble whose tail points down-left at the speaker. A tap closes it.
@@ -17,6 +18,7 @@ Item {
         width: parent.width
         height: Math.max(44, text.height + 22)
         visible: false
+        transformOrigin: Item.BottomLeft
         Rectangle {
             anchors.fill: parent
             radius: 12
@@ -51,5 +53,16 @@ Item {
         }
         TapHandler { onTapped: uiComment.Close() }
     }
-    UICharacterComment { id: uiComment; panelAnimator: bubble; contentTmp: text }
+    // It pops up from its tail and shrinks back into it.
+    LocalChangeableAnimation {
+        id: pop
+        target: bubble
+        pattern.operation: LocalChangeablePattern.Scale
+        pattern.moveingPlatformPosition: [
+            TweenableVector { positionToGoLocal: Qt.vector3d(0.6, 0.6, 1) },
+            TweenableVector { positionToGoLocal: Qt.vector3d(1, 1, 1); duration: Theme.panelSeconds; ease: TweenableValue.OutBack }
+        ]
+    }
+    PanelAnimator { id: bubbleAnimator; panel: bubble; mainAnimation: pop }
+    UICharacterComment { id: uiComment; panelAnimator: bubbleAnimator; contentTmp: text }
 }

@@ -54,11 +54,12 @@ Item {
     UIPlayer {
         id: uiPlayer
         moneyTmp: topBar.money.moneyLabel
-        preMoneyTmp: topBar.money.previewLabel
+        preMoneyTmp: topBar.previewLabel
         currencyAbbreviated: "HUD/currency"
-        preMoneyAnimator: topBar.money.previewBubble
-        positiveAnimatedText: Theme.green
-        negativeAnimatedText: Theme.red
+        preMoneyAnimator: topBar.previewAnimator
+        preMoneyAnimation: topBar.previewAnimation
+        positiveAnimatedText: topBar.gainColors
+        negativeAnimatedText: topBar.lossColors
         raycastBlocker: blocker
         attributesLayout: attributes
         uiControl: hud

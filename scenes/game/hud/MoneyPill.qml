@@ -2,12 +2,10 @@ import QtQuick
 import Doorstep
 import Doorstep.Engine
 
-// The money on a dark pill, with the preview of a change in a bubble just below it.
+// The money on a dark pill.
 Rectangle {
     id: pill
     readonly property alias moneyLabel: money
-    readonly property alias previewLabel: preview
-    readonly property alias previewBubble: bubble
     implicitHeight: 44
     radius: height / 2
     color: Theme.ink
@@ -35,28 +33,5 @@ Rectangle {
         plain: true
         wrap: false
         fit: true
-    }
-    Rectangle {
-        id: bubble
-        objectName: "hud.preMoneyBubble"
-        visible: false
-        anchors.top: parent.bottom
-        anchors.topMargin: 6
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.max(parent.width * 0.7, preview.implicitWidth + 20)
-        height: 30
-        radius: height / 2
-        color: Theme.paper
-        border.color: Theme.ink
-        border.width: 2
-        z: 2
-        Label {
-            id: preview
-            objectName: "hud.preMoney"
-            anchors.centerIn: parent
-            font: Qt.font({ family: Theme.fontFamily, pixelSize: Theme.bodySize, weight: Font.ExtraBold })
-            plain: true
-            wrap: false
-        }
     }
 }

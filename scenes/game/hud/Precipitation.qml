@@ -29,7 +29,8 @@ Item {
         width: parent.width * 1.4
         height: parent.height * 1.2
         visible: false
-        startSpeed: 700
+        rotation: 8
+        startSpeed: 760
         startLifetime: 2
         startSize: Qt.size(2.5, 20)
         startColor: Qt.rgba(0.82, 0.9, 1, 0.75)

@@ -1,6 +1,8 @@
 import QtQuick
 import Doorstep
 import Doorstep.Engine
+import Doorstep.Framework
+import Doorstep.Game.UI
 
 // The top of the main screen: the level ring, the money, the clock and the pause button.
 Item {
@@ -8,6 +10,11 @@ Item {
     readonly property alias level: ring.level
     readonly property alias money: moneyPill
     readonly property alias clockLabel: clock
+    readonly property alias previewLabel: preview
+    readonly property alias previewAnimator: bubbleAnimator
+    readonly property alias previewAnimation: previewColor
+    readonly property alias gainColors: gain
+    readonly property alias lossColors: loss
     readonly property alias levelButton: ring
     signal pauseRequested()
     implicitHeight: 52
@@ -47,6 +54,54 @@ Item {
             wrap: false
             fit: true
         }
+    }
+    // While an action's button is held, what it would pay or cost shows over the clock.
+    Rectangle {
+        id: bubble
+        objectName: "hud.preMoneyBubble"
+        visible: false
+        anchors.fill: clockPill
+        radius: height / 2
+        color: Theme.paper
+        border.color: Theme.ink
+        border.width: 2
+        Label {
+            id: preview
+            objectName: "hud.preMoney"
+            anchors.centerIn: parent
+            width: parent.width - 16
+            horizontalAlignment: Qt.AlignHCenter
+            font: Qt.font({ family: Theme.fontFamily, pixelSize: Theme.buttonSize, weight: Font.ExtraBold })
+            plain: true
+            wrap: false
+            fit: true
+        }
+    }
+    CanvasGroupAnimation {
+        id: bubbleFade
+        target: bubble
+        pattern.tweenableFloatPosition: [
+            TweenableFloat { value: 0 },
+            TweenableFloat { value: 1; duration: 0.12; ease: TweenableValue.OutSine }
+        ]
+    }
+    PanelAnimator { id: bubbleAnimator; panel: bubble; mainAnimation: bubbleFade }
+    TextColorAnimation { id: previewColor; target: preview }
+    TextColorPatternSO {
+        id: gain
+        pattern.behaviour: MovePattern.Loop
+        pattern.tweenableFloatColors: [
+            TweenableColor { value: Theme.green; duration: 0.25 },
+            TweenableColor { value: "#6FA86A"; duration: 0.25 }
+        ]
+    }
+    TextColorPatternSO {
+        id: loss
+        pattern.behaviour: MovePattern.Loop
+        pattern.tweenableFloatColors: [
+            TweenableColor { value: Theme.red; duration: 0.25 },
+            TweenableColor { value: "#E07A70"; duration: 0.25 }
+        ]
     }
     HudButton {
         id: pause

@@ -11,7 +11,6 @@ Item {
 
     Shape {
         anchors.fill: parent
-        preferredRendererType: Shape.CurveRenderer
         ShapePath {
             fillColor: arrow.color
             strokeColor: Qt.darker(arrow.color, 1.6)

@@ -78,11 +78,16 @@ protected:
         const QByteArray seconds = QByteArray::number(flashSeconds);
         ASSERT_NE(Make(R"(
 import QtQuick
+import Doorstep.Engine
 import Doorstep.Game.Simulation
 import Doorstep.Game.UI
 import Doorstep.Test
 TestScope {
-    components: [flash, fade]
+    components: [center, flash, fade]
+    Item { id: centerBlock }
+    Item { id: centerText }
+    Label { id: centerLabel }
+    CenterText { id: center; blockRaycast: centerBlock; text: centerText; textTmp: centerLabel }
     Item { id: fadeObject; Rectangle { id: fadeImage } }
     FadeTransition { id: fade; gameObject: fadeObject; image: fadeImage }
     FadeTransitionConfigSO { id: darken; duration: )"

@@ -1,0 +1,25 @@
+#include "app/menu/MenuInstaller.h"
+
+#include "game/model/save/UserData.h"
+#include "game/ui/widgets/Labels.h"
+
+namespace tamzo::Animations {
+
+void MenuInstaller::Initialize()
+{
+    Follow();
+    _settings->OnAuth.Subscribe(*this, [this] { Follow(); });
+}
+
+void MenuInstaller::Follow()
+{
+    _record.Clear();
+    const auto settings = std::dynamic_pointer_cast<Save::UserData>(_saveManager->Settings());
+    if (settings == nullptr)
+        return;
+    settings->Intercurrency.Subscribe(_record, [this](int value) {
+        UI::SetText(_intercurrencyTmp, std::to_string(value) + " " + UI::Localized(_currency));
+    });
+}
+
+} // namespace tamzo::Animations
