@@ -1,5 +1,6 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
+#include "engine/platform/AnalyticsJournal.h"
 #include "engine/platform/audio/AudioManager.h"
 #include "framework/save/EncryptionManager.h"
 #include "framework/save/SaveManager.h"
@@ -13,12 +14,15 @@
 #include "game/simulation/world/NewDay.h"
 #include "game/simulation/world/WeatherSystem.h"
 #include "game/simulation/world/WorldLogic.h"
+#include "game/ui/analytics/FirebaseAnalyticsSender.h"
 #include "tests/game/simulation/FakePanel.h"
 #include "tests/game/simulation/TestScope.h"
 #include "tests/support/QmlTest.h"
 #include "tests/support/TempFolder.h"
 
+#include <fstream>
 #include <set>
+#include <sstream>
 
 using namespace tamzo;
 using namespace tamzo::Gameplay;
@@ -107,7 +111,7 @@ TestScope {
     Text { id: dayCount; objectName: "dayCount" }
     Image { id: tier; objectName: "tier" }
     Image { id: todaysWeather }
-    FirebaseAnalyticsSender { id: sender }
+    FirebaseAnalyticsSender { id: sender; objectName: "sender" }
     NewDay {
         objectName: "newDay"
         newDayAnimator: newDayScreen; dayCountTmp: dayCount; prestigeImage: tier; weatherImage: todaysWeather
@@ -289,4 +293,20 @@ TEST_F(WorldTest, AppendingToTheForecastLeavesTodaysRatesAlone)
     EXPECT_FLOAT_EQ(Rate(A::Temperature, Source::Weather), 7.0F);
     slot->World->Weathers.RemoveAt(0);
     EXPECT_FLOAT_EQ(Rate(A::Temperature, Source::Weather), 0.1F);
+}
+
+TEST_F(WorldTest, TheFirstHundredDaysAreReported)
+{
+    Engine::AnalyticsJournal journal(folder.Path());
+    Start();
+    Find<Analytics::FirebaseAnalyticsSender>("sender")->Initialize(
+        std::make_shared<Analytics::FirebaseAnalyticsProvider>());
+    slot->World->DayNumber.Set(100);
+    slot->World->DayNumber.Set(101);
+    std::ifstream file(journal.Journal().Path());
+    std::stringstream lines;
+    lines << file.rdbuf();
+    EXPECT_NE(lines.str().find("\"value\":100"), std::string::npos) << lines.str();
+    EXPECT_EQ(lines.str().find("\"value\":101"), std::string::npos) << lines.str();
+    EXPECT_EQ(Find<tamzo::Test::FakePanel>("newDayScreen")->Opens, 2);
 }
