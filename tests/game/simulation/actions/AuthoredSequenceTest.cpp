@@ -49,7 +49,7 @@ TestScope {
     GameTriggersConstructor {
         id: buy
         objectName: "buy"
-        sequence: [ MoneyOperationsConstructable { value: -1000; onFailSequence: eat } ]
+        MoneyOperationsConstructable { value: -1000; onFailSequence: eat }
         onFailedEvent: failed++
     }
 })");
