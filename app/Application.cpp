@@ -1,8 +1,10 @@
 #include "app/Application.h"
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/LocalizationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/scene/Pointer.h"
 
@@ -58,7 +60,7 @@ Application::~Application()
         _driver->Stop();
     if (_window)
         Engine::Pointer::Shared().Watch(nullptr);
-    // The scenes go before the texts and the preferences they may still read.
+    // The scenes go before the preferences they may still use.
     const auto roots = _engine.rootObjects();
     for (auto* root : roots)
         delete root;
@@ -84,17 +86,18 @@ QSize Application::FirstWindowSize()
 bool Application::Start()
 {
     std::string error;
-    _preferences = Engine::Preferences::Open(Engine::Paths::DataDir(), error);
-    if (!_preferences) {
+    _platform = Engine::PlatformServices::Open(error);
+    if (!_platform) {
         Engine::Log::Error("cannot start: " + error);
         return false;
     }
-    _preferencesScope = std::make_unique<Engine::Preferences::Scope>(*_preferences);
-    _localization.Initialize();
+    if (_options.beforeScenes)
+        _options.beforeScenes();
+    // The texts load before any scene, so that the first label already reads its language.
+    Engine::LocalizationSystem::Current().Initialize();
 
-    const QUrl start = _options.startScene.isEmpty() ? QUrl(QStringLiteral("qrc:/qt/qml/Doorstep/Title.qml"))
-                                                     : _options.startScene;
-    _engine.setInitialProperties({{QStringLiteral("startScene"), start}});
+    // Without a scene of its own the global scene opens the menu.
+    _engine.setInitialProperties({{QStringLiteral("startScene"), _options.startScene}});
     _engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Doorstep/Main.qml")));
     const auto roots = _engine.rootObjects();
     _window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "engine/core/Lifetime.h"
-#include "engine/core/Preferences.h"
-#include "framework/localization/LocalizationManager.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,15 +9,18 @@
 #include <QSize>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace tamzo::Engine {
 class FrameDriver;
-}
+class PlatformServices;
+} // namespace tamzo::Engine
 
 namespace tamzo::App {
 
-/// The running game: its data folder, its texts and its window, hosting the global scene.
+/// The running game: its data folder, its texts and its window, hosting the global scene (whose scope
+/// makes and offers the managers).
 ///
 /// The game program runs one on real time; the scenario driver runs one (or, after a restart, a new
 /// one) on simulated time and steps the frame loop itself.
@@ -36,6 +37,8 @@ public:
         QSize windowSize;
         /// False: the caller advances the frame loop (simulated time).
         bool realTime = true;
+        /// Runs once the data folder is open, before any scene is made (a test tool storing a slot).
+        std::function<void()> beforeScenes;
     };
 
     explicit Application(Options options, QObject* parent = nullptr);
@@ -57,9 +60,8 @@ private:
     static QSize FirstWindowSize();
 
     Options _options;
-    std::unique_ptr<Engine::Preferences> _preferences;
-    std::unique_ptr<Engine::Preferences::Scope> _preferencesScope;
-    Localization::LocalizationManager _localization;
+    /// The settings, the preferences (which keep a second game out) and the journals.
+    std::unique_ptr<Engine::PlatformServices> _platform;
     QQmlApplicationEngine _engine;
     QPointer<QQuickWindow> _window;
     std::unique_ptr<Engine::FrameDriver> _driver;

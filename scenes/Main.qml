@@ -5,13 +5,31 @@ import Doorstep.Engine
 // The window: the 400 × 800 dp canvas scaled to it, holding the global scene, which holds the rest.
 Window {
     id: window
-    required property url startScene
+    property url startScene
     width: 400
     height: 800
     visible: true
     title: "Doorstep"
     color: Theme.ink
 
+    // What a window wider than the canvas shows at its sides: the city, as the menu shows it.
+    Rectangle { anchors.fill: parent; color: "#8FB1D8" }
+    Image {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: width * 360 / 430
+        fillMode: Image.PreserveAspectCrop
+        source: ContentFiles.Art("city", "morning")
+        sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+    }
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: parent.height * 0.3
+        color: "#3B3A48"
+    }
     Canvas {
         id: canvas
         GlobalScene {

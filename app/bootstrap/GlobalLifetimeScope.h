@@ -5,9 +5,6 @@
 
 #include <memory>
 
-namespace tamzo::Engine {
-class AudioManager;
-}
 namespace tamzo::GameData {
 class ContentLibrary;
 }

@@ -1,6 +1,8 @@
 #include "app/menu/UICharacterInfo.h"
 
+#include "app/bootstrap/NamedAssets.h"
 #include "app/menu/PlayerName.h"
+#include "framework/localization/LocalizationManager.h"
 #include "game/ui/widgets/Labels.h"
 
 namespace tamzo::UI {
@@ -12,6 +14,14 @@ QQuickItem* CardOf(QObject* component)
     return item;
 }
 } // namespace
+
+void UICharacterInfo::Start()
+{
+    CharacterPortraits = App::NamedAssets::Pictures(*_content, _characterPortraits, this);
+    StatusesSpriteArray = App::NamedAssets::Pictures(*_content, _statusesSpriteArray, this);
+    _localeChanged = Localization::LocalizationManager::SubscribeOnLocaleChanged(
+        [this](Localization::LocalizationManager::Locales) { SetText(_info, CharacterInfo()); });
+}
 
 void UICharacterInfo::FillInfo(std::shared_ptr<Save::SlotSave> save)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Inject.h"
+#include "game/model/config/ContentLibrary.h"
 #include "game/model/save/SlotSave.h"
 
 #include <QList>
@@ -26,13 +28,15 @@ class UICharacterInfo : public Engine::Behaviour
     Q_PROPERTY(QQuickItem* info MEMBER _info REQUIRED)
     Q_PROPERTY(QString levelLocalized MEMBER _levelLocalized REQUIRED)
     Q_PROPERTY(QString dayLocalized MEMBER _dayLocalized REQUIRED)
-    /// The portrait of each slot, by slot number.
-    Q_PROPERTY(QList<QUrl> characterPortraits MEMBER CharacterPortraits REQUIRED)
-    /// Well, weak (health below 0) and dying (health at -100).
-    Q_PROPERTY(QList<QUrl> statusesSpriteArray MEMBER StatusesSpriteArray REQUIRED)
+    /// The picture list of the content with the portrait of each slot, by slot number.
+    Q_PROPERTY(QString characterPortraits MEMBER _characterPortraits REQUIRED)
+    /// The picture list with the marks for well, weak (health below 0) and dying (health at -100).
+    Q_PROPERTY(QString statusesSpriteArray MEMBER _statusesSpriteArray REQUIRED)
 
 public:
     using Behaviour::Behaviour;
+
+    Engine::Inject<const GameData::ContentLibrary> _content {this, "content"};
 
     QList<QUrl> CharacterPortraits;
     QList<QUrl> StatusesSpriteArray;
@@ -47,8 +51,15 @@ public:
     /// The portrait of a slot; empty when there is none for it.
     [[nodiscard]] QUrl PortraitOf(int slot) const;
 
+protected:
+    void Start() override;
+
 private:
     [[nodiscard]] int StatusIndex() const;
+
+    Engine::Subscription _localeChanged;
+    QString _characterPortraits;
+    QString _statusesSpriteArray;
 
     QPointer<QQuickItem> _button;
     QPointer<QQuickItem> _portrait;

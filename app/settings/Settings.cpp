@@ -157,18 +157,21 @@ void Settings::Open()
     // Whether the account may be touched depends on whether a game is being played now.
     emit accountOfferedChanged();
     UpdateServicesStatus(_signedIn);
-    if (_panel)
-        _panel->setVisible(true);
+    if (_panelController)
+        _panelController->Open();
 }
 
 void Settings::Close()
 {
-    if (_panel)
-        _panel->setVisible(false);
+    if (_panelController)
+        _panelController->Close();
 }
 
 bool Settings::AccountOffered() const
 {
+    // Read by the scene from its first frame, before the scope has filled the loader in.
+    if (!_scenesLoader)
+        return false;
     return _scenesLoader->GetSceneLoadingState(QStringLiteral("Game"))
         == SceneManagment::ScenesLoader::LoadingState::Unloaded;
 }
@@ -185,6 +188,17 @@ void Settings::SetLocalesInteractable(bool interactable, std::optional<Locales> 
         if (button)
             button->SetInteractable(interactable && locale != except);
     }
+}
+
+void Settings::CallChangeLocale(const QString& code)
+{
+    bool known = false;
+    const int value = QMetaEnum::fromType<Locales>().keyToValue(code.toLatin1().constData(), &known);
+    if (!known) {
+        Engine::Log::Error("Settings: the game has no language \"" + code.toStdString() + "\"");
+        return;
+    }
+    CallChangeLocale(static_cast<Locales>(value));
 }
 
 void Settings::CallChangeLocale(Locales locale)
@@ -273,13 +287,24 @@ void Settings::DeleteAccount()
     ExitAccount(false);
 }
 
-void Settings::ShowMessage(const QString& message)
+void Settings::AskDeleteAccount()
 {
-    Engine::Log::Info("Settings: " + UI::Localized(message));
-    emit messageShown(message);
+    _confirmAction->Open(QString::fromStdString(UI::Localized(QStringLiteral("Settings/deleteTitle"))),
+        QString::fromStdString(UI::Localized(QStringLiteral("Settings/deleteText"))), UI::ConfirmAction::Type::YesOrNo,
+        QColor(0xC2, 0x45, 0x3A), Engine::Callback<bool>(*this, [this](bool yes) {
+            if (yes)
+                DeleteAccount();
+        }));
 }
 
-void Settings::SetLoading(bool /*loading*/)
-{ }
+void Settings::ShowMessage(const QString& message)
+{
+    _message->Show(QString::fromStdString(UI::Localized(message)));
+}
+
+void Settings::SetLoading(bool loading)
+{
+    _loadingTrigger->SetLoading(loading, false);
+}
 
 } // namespace tamzo::Gameplay

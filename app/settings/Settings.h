@@ -15,6 +15,10 @@
 #include "framework/ui/ButtonEventTrigger.h"
 #include "game/model/save/UserData.h"
 #include "game/ui/audio/SoundPlayer.h"
+#include "game/ui/services/AdaptiveMessage.h"
+#include "game/ui/services/ConfirmAction.h"
+#include "game/ui/services/PanelAnimator.h"
+#include "game/ui/services/UILoading.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -39,9 +43,7 @@ class Settings : public Engine::Behaviour, public GameBehaviour::IInitializable
     QML_ELEMENT
     /// One button per language: a map from the language's code ("en", "ru") to its button.
     Q_PROPERTY(QVariantMap localeButtons READ LocaleButtons WRITE SetLocaleButtons REQUIRED)
-    Q_PROPERTY(tamzo::GameBehaviour::ApplicationBehaviour* applicationBehaviour MEMBER _applicationBehaviour
-            REQUIRED)
-    Q_PROPERTY(QQuickItem* panel MEMBER _panel REQUIRED)
+    Q_PROPERTY(tamzo::Animations::PanelAnimator* panelController MEMBER _panelController REQUIRED)
     Q_PROPERTY(tamzo::Audio::SoundPlayer* soundPlayer MEMBER _soundPlayer REQUIRED)
     Q_PROPERTY(tamzo::UI::UISlider* musicSlider MEMBER _musicSlider REQUIRED)
     Q_PROPERTY(tamzo::UI::UISlider* soundsSlider MEMBER _soundsSlider REQUIRED)
@@ -62,6 +64,7 @@ class Settings : public Engine::Behaviour, public GameBehaviour::IInitializable
     /// The language whose button is marked as chosen.
     Q_PROPERTY(tamzo::Localization::LocalizationManager::Locales selectedLocale READ SelectedLocale NOTIFY
             selectedLocaleChanged)
+    Q_PROPERTY(QString selectedLocaleCode READ SelectedLocaleCode NOTIFY selectedLocaleChanged)
     Q_PROPERTY(bool accountOffered READ AccountOffered NOTIFY accountOfferedChanged)
 
 public:
@@ -75,6 +78,10 @@ public:
     Engine::Inject<GameServices::ServicesManager> _servicesManager {this, "servicesManager"};
     Engine::Inject<Localization::LocalizationManager> _localizationManager {this, "localizationManager"};
     Engine::Inject<SceneManagment::ScenesLoader> _scenesLoader {this, "scenesLoader"};
+    Engine::Inject<GameBehaviour::ApplicationBehaviour> _applicationBehaviour {this, "applicationBehaviour"};
+    Engine::Inject<UI::AdaptiveMessage> _message {this, "message"};
+    Engine::Inject<UI::UILoading> _loadingTrigger {this, "loadingTrigger"};
+    Engine::Inject<UI::ConfirmAction> _confirmAction {this, "confirmAction"};
 
     /// Raised after a sign-in has reloaded every record.
     Engine::Subject<> OnAuth;
@@ -90,13 +97,21 @@ public:
     Q_INVOKABLE void LoginAccount();
     Q_INVOKABLE void ExitAccount(bool showMessage);
     Q_INVOKABLE void DeleteAccount();
+    /// Asks first: deleting what the cloud keeps cannot be undone.
+    Q_INVOKABLE void AskDeleteAccount();
     Q_INVOKABLE void CallChangeLocale(tamzo::Localization::LocalizationManager::Locales locale);
+    /// The same, by the language's code ("en", "ru"): scenes cannot name lower-case values.
+    Q_INVOKABLE void CallChangeLocale(const QString& code);
     Engine::Task<void> ChangeLocale(Locales locale);
 
     [[nodiscard]] QString MusicVolume() const { return PercentOf(_musicSlider); }
     [[nodiscard]] QString SoundVolume() const { return PercentOf(_soundsSlider); }
     [[nodiscard]] QString AmbienceVolume() const { return PercentOf(_ambienceSlider); }
     [[nodiscard]] Locales SelectedLocale() const { return _selectedLocale; }
+    [[nodiscard]] QString SelectedLocaleCode() const
+    {
+        return QString::fromStdString(Localization::LocalizationManager::CodeOf(_selectedLocale));
+    }
     [[nodiscard]] bool AccountOffered() const;
 
     /// Frames per second for a slider position: 30 to 130 in steps of 5, never below 15.
@@ -109,8 +124,6 @@ signals:
     void volumesChanged();
     void selectedLocaleChanged();
     void accountOfferedChanged();
-    /// A message for the player (a "Table/key" reference), until the pop-up message takes it.
-    void messageShown(const QString& message);
 
 private:
     [[nodiscard]] std::shared_ptr<Save::UserData> Record() const;
@@ -125,8 +138,7 @@ private:
     static QString PercentOf(const UI::UISlider* slider);
 
     std::map<Locales, QPointer<UI::ButtonEventTrigger>> _localeButtons;
-    QPointer<GameBehaviour::ApplicationBehaviour> _applicationBehaviour;
-    QPointer<QQuickItem> _panel;
+    QPointer<Animations::PanelAnimator> _panelController;
     QPointer<Audio::SoundPlayer> _soundPlayer;
     QPointer<UI::UISlider> _musicSlider;
     QPointer<UI::UISlider> _soundsSlider;

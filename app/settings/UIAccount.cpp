@@ -1,5 +1,6 @@
 #include "app/settings/UIAccount.h"
 
+#include "framework/localization/LocalizationManager.h"
 #include "game/ui/widgets/Labels.h"
 
 #include <QBuffer>
@@ -7,8 +8,18 @@
 
 namespace tamzo::UI {
 
+void UIAccount::Start()
+{
+    _localeChanged = Localization::LocalizationManager::SubscribeOnLocaleChanged(
+        [this](Localization::LocalizationManager::Locales) {
+            if (_anonymous)
+                SetAccountInfo(Localized(_accountUsernameDefault), false);
+        });
+}
+
 void UIAccount::SetAccountInfo(const std::string& username, bool status)
 {
+    _anonymous = false;
     if (!_enterStatusEvent)
         return;
     // The name is an argument of the text, never part of its markup.
@@ -35,6 +46,7 @@ void UIAccount::SetAccountInfoAnonymous()
 {
     UpdateAccountSprite({});
     SetAccountInfo(Localized(_accountUsernameDefault), false);
+    _anonymous = true;
 }
 
 } // namespace tamzo::UI

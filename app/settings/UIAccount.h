@@ -34,6 +34,9 @@ public:
     void UpdateAccountSprite(const QImage& picture);
     void SetAccountInfoAnonymous();
 
+protected:
+    void Start() override;
+
 private:
     QPointer<QQuickItem> _accountImage;
     QUrl _accountSpriteDefault;
@@ -41,6 +44,9 @@ private:
     QString _accountUsernameDefault;
     QString _accountStatusTrue;
     QString _accountStatusFalse;
+    /// Shown without an account: its default name is written in the language of now.
+    bool _anonymous = false;
+    Engine::Subscription _localeChanged;
 };
 
 } // namespace tamzo::UI

@@ -35,6 +35,8 @@ QQuickItem* MakeView(QQmlEngine* engine, QQuickItem* parent)
         return nullptr;
     view->setParentItem(parent);
     view->setParent(parent);
+    // A label has no links: touches pass through it to what it sits on.
+    view->setAcceptedMouseButtons(Qt::NoButton);
     component->completeCreate();
     return view;
 }
@@ -232,6 +234,7 @@ void Label::ApplyText(int pixelSize)
     if (_plain) {
         _view->setProperty("textFormat", PlainText);
         _view->setProperty("text", _resolved);
+        _view->setAcceptedMouseButtons(Qt::NoButton);
         return;
     }
     const auto converted = RichText::Convert(_resolved, pixelSize, &ContentFiles::Sprite);
@@ -240,6 +243,7 @@ void Label::ApplyText(int pixelSize)
             this, QStringLiteral("%1: no picture for <sprite=%2>").arg(SceneLog::Describe(this), name));
     _view->setProperty("textFormat", StyledText);
     _view->setProperty("text", converted.Styled);
+    _view->setAcceptedMouseButtons(Qt::NoButton);
 }
 
 void Label::ApplyStyle(int pixelSize, bool wrap)
@@ -288,11 +292,13 @@ void Label::Relayout()
     ApplyStyle(base, false);
     _view->resetWidth();
     setImplicitWidth(std::ceil(Real(_view, "implicitWidth")));
+    const qreal lineHeight = std::ceil(Real(_view, "implicitHeight"));
     _view->setWidth(width());
 
     int size = base;
     bool wrap = _wrap;
-    const bool boxed = widthValid() && (!_wrap || heightValid());
+    // A layout that has not given the label its room yet (a width of 0) is no box to fit into.
+    const bool boxed = widthValid() && width() > 0.0 && (!_wrap || (heightValid() && height() > 0.0));
     if (_fit && boxed) {
         const int minimum = std::min(_minimumPixelSize, base);
         if (!Fits(base, _wrap)) {
@@ -321,7 +327,9 @@ void Label::Relayout()
         _view->setY((height() - textHeight) / 2.0);
     else
         _view->setY(0);
-    setImplicitHeight(textHeight);
+    // A one-line label keeps the height of its full size while it shrinks, so that fitting never moves
+    // the layout around it (which would then fit it again).
+    setImplicitHeight(_wrap || wrap ? textHeight : std::max(lineHeight, textHeight));
     const bool changed = size != _fittedSize || !_laidOut;
     _fittedSize = size;
     _laidOut = true;

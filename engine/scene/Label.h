@@ -14,7 +14,8 @@ namespace tamzo::Engine {
 /// A text on screen: what components write to and scenes style.
 ///
 /// Its text understands the game's own tags (`RichText`) unless it is `plain`, which is how a text that
-/// a player typed is shown: never read as markup. A `caption` is a "Table/key" reference, looked up in
+/// a player typed is shown: never read as markup. Typed text set into a text with tags (a name in a
+/// greeting) goes through `RichText::Literal` first. A `caption` is a "Table/key" reference, looked up in
 /// the selected language and looked up again when the language changes.
 ///
 /// A label never cuts its text. It wraps at its width; with `fit` it shrinks its font, down to

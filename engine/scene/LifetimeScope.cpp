@@ -15,6 +15,24 @@ const QObject* Up(const QObject* object)
 }
 } // namespace
 
+namespace {
+Container*& RootContainer()
+{
+    static Container* root = nullptr;
+    return root;
+}
+} // namespace
+
+void LifetimeScope::SetRoot(Container* root)
+{
+    RootContainer() = root;
+}
+
+Container* LifetimeScope::Root()
+{
+    return RootContainer();
+}
+
 LifetimeScope::LifetimeScope(QQuickItem* parent)
     : QQuickItem(parent)
 { }
@@ -43,8 +61,7 @@ void LifetimeScope::componentComplete()
 {
     QQuickItem::componentComplete();
     auto* outer = Find(this);
-    if (outer != nullptr)
-        _container.SetParent(&outer->GetContainer());
+    _container.SetParent(outer != nullptr ? &outer->GetContainer() : Root());
     // An inner scope starts after the outer one has registered what it offers, in its place among the
     // outer scope's components.
     if (outer != nullptr && !outer->IsStarted())

@@ -36,6 +36,11 @@ public:
     /// The nearest scope above `object` in the scene (not `object` itself).
     static LifetimeScope* Find(const QObject* object);
 
+    /// What the program registers before any scene is made (its managers): the parent of every scope
+    /// that has no scope above it. Null for none.
+    static void SetRoot(Container* root);
+    static Container* Root();
+
     /// Starts `component` with this scope's container, now when the scope has started, else with the rest.
     void Enlist(ComponentBase* component, QObject* self);
 

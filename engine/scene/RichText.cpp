@@ -106,6 +106,9 @@ QString RichText::Escape(const QString& text)
         case '"':
             out += QStringLiteral("&quot;");
             break;
+        case TYPED_LESS_THAN:
+            out += QStringLiteral("&lt;");
+            break;
         case '\n':
             out += QStringLiteral("<br>");
             break;
@@ -116,6 +119,13 @@ QString RichText::Escape(const QString& text)
     return out;
 }
 
+QString RichText::Literal(const QString& typed)
+{
+    QString marked = typed;
+    marked.replace(u'<', QChar(TYPED_LESS_THAN));
+    return marked;
+}
+
 RichText::Result RichText::Convert(const QString& text, int pixelSize, const SpriteResolver& sprites)
 {
     Result result;
@@ -123,7 +133,7 @@ RichText::Result RichText::Convert(const QString& text, int pixelSize, const Spr
     QString literal;
     const auto flush = [&] {
         result.Styled += Escape(literal);
-        result.Plain += literal;
+        result.Plain += QString(literal).replace(QChar(TYPED_LESS_THAN), u'<');
         literal.clear();
     };
     const auto push = [&](Kind kind, const QString& opening) {

@@ -33,6 +33,11 @@ public:
     static Result Convert(const QString& text, int pixelSize, const SpriteResolver& sprites);
     /// Escapes `text` so that styled text shows it exactly as written.
     static QString Escape(const QString& text);
+    /// Marks text that a player typed (a name) so that, set into a text with the game's tags, it is still
+    /// shown as written and never read as a tag.
+    static QString Literal(const QString& typed);
+    /// What stands for a typed '<' until the text is shown.
+    static constexpr char16_t TYPED_LESS_THAN = 0xE03C;
 };
 
 } // namespace tamzo::Engine

@@ -99,20 +99,13 @@ void MovePattern::Restart()
 
 void MovePattern::Stop()
 {
-    _move.reset();
+    _move.Stop();
     _nextPass.Dispose();
 }
 
 void MovePattern::Complete()
 {
-    if (!_move)
-        return;
-    auto move = std::move(_move);
-    move->apply(1.0F);
-    move->task = {};
-    auto completion = std::move(move->completion);
-    move.reset();
-    completion();
+    _move.Complete();
 }
 
 void MovePattern::Copy(const MovePattern& pattern)
@@ -125,9 +118,7 @@ void MovePattern::Copy(const MovePattern& pattern)
 
 void MovePattern::BindTo(QObject* target)
 {
-    disconnect(_binding);
-    if (target != nullptr)
-        _binding = connect(target, &QObject::destroyed, this, [this] { Stop(); });
+    _move.BindTo(target);
 }
 
 void MovePattern::Tween(const TweenableValue& state, bool instantly, std::function<void(float)> apply,
@@ -138,30 +129,10 @@ void MovePattern::Tween(const TweenableValue& state, bool instantly, std::functi
         onComplete();
         return;
     }
-    auto move = std::make_unique<Move>();
-    Move* raw = move.get();
-    raw->apply = std::move(apply);
-    raw->completion = std::move(onComplete);
-    _move = std::move(move);
     const auto clock
         = _settings && _settings->IgnoreTimeScale ? Engine::Clock::Unscaled : Engine::Clock::Scaled;
-    raw->task = Engine::Tween(
-        state.Duration, TweenableValue::CurveOf(state.Ease), [raw](float t) { raw->apply(t); }, clock);
-    // The completion runs at the end of the frame the move ends in, outside the move itself, so that it
-    // may start the next move or stop this pattern.
-    raw->task.OnDone(
-        [this, raw] { raw->finish = Engine::FrameLoop::Current().EndOfFrame([this, raw] { Finish(raw); }); });
-}
-
-void MovePattern::Finish(Move* move)
-{
-    if (_move.get() != move)
-        return;
-    auto done = std::move(_move);
-    done->task = {};
-    auto completion = std::move(done->completion);
-    done.reset();
-    completion();
+    _move.Start(
+        state.Duration, TweenableValue::CurveOf(state.Ease), clock, std::move(apply), std::move(onComplete));
 }
 
 } // namespace tamzo::Animations

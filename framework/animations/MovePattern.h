@@ -2,8 +2,8 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Lifetime.h"
-#include "engine/core/Task.h"
 #include "framework/animations/AdditionalSettings.h"
+#include "framework/animations/Motion.h"
 #include "framework/animations/TweenableValue.h"
 
 #include <QObject>
@@ -80,7 +80,7 @@ public:
     Q_INVOKABLE void Stop();
     /// Ends the running move at its goal and runs its completion, as a natural end would.
     Q_INVOKABLE void Complete();
-    [[nodiscard]] bool IsMoving() const { return _move != nullptr; }
+    [[nodiscard]] bool IsMoving() const { return _move.IsRunning(); }
 
     void Copy(const MovePattern& pattern);
 
@@ -104,22 +104,13 @@ protected:
         std::function<void()> onComplete);
 
 private:
-    struct Move
-    {
-        Engine::Task<void> task;
-        std::function<void(float)> apply;
-        std::function<void()> completion;
-        Engine::Subscription finish;
-    };
-    void Finish(Move* move);
     void Restart();
 
     QPointer<AdditionalSettings> _settings;
-    std::unique_ptr<Move> _move;
+    Motion _move;
     Engine::Subscription _nextPass;
     std::int64_t _passFrame = -1;
     bool _stepping = false;
-    QMetaObject::Connection _binding;
 };
 
 } // namespace tamzo::Animations

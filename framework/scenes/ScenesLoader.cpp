@@ -81,7 +81,10 @@ void ScenesLoader::LoadScene(const QString& sceneCode, std::function<void()> onL
             onLoad();
         return;
     }
-    auto* component = new QQmlComponent(engine, data.SceneSO->Reference(), QQmlComponent::Asynchronous, this);
+    // The scenes are built into the program: they compile at once, so every run of the game loads them
+    // in the same frame, and a replayed game stays the same game.
+    auto* component
+        = new QQmlComponent(engine, data.SceneSO->Reference(), QQmlComponent::PreferSynchronous, this);
     if (component->isLoading()) {
         connect(component, &QQmlComponent::statusChanged, this,
             [this, &data, component, onLoad = std::move(onLoad), setActive](

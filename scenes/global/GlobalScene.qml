@@ -1,17 +1,54 @@
 import QtQuick
 import Doorstep
+import Doorstep.App
 import Doorstep.Engine
+import Doorstep.Framework
+import Doorstep.Game.UI
 
-// The scene that lives as long as the game: it holds the scene being played (the menu or the game) and,
-// above it, the services that every scene shares.
-LifetimeScope {
+// The scene that lives as long as the game: the scene being played (the menu or the game) and, above
+// it, what every scene shares and has injected: the settings, the question dialog, the pop-up, the
+// centre caption, the loading bar and screen, the transitions, the advert card and the application's
+// switches.
+GlobalLifetimeScope {
     id: global
+    // A scene to show instead of the menu (a test scene); empty for the game itself.
     property url startScene
+    components: [scenesLoader, applicationBehaviour, settingsPanel.settings, dialog.action, popup.message,
+        caption.centerText, bar.loading, screen.screen, effects.circle, effects.fade, effects.oneShot]
 
+    ScenesLoader {
+        id: scenesLoader
+        host: sceneArea
+        scenes: [
+            SceneSO { name: "Menu"; reference: "qrc:/qt/qml/Doorstep/menu/MenuScene.qml" },
+            SceneSO { name: "Game"; reference: "qrc:/qt/qml/Doorstep/game/GameScene.qml" }
+        ]
+    }
+    ApplicationBehaviour { id: applicationBehaviour }
+    ButtonSounds {}
+    SaveSettingsOnExit {}
+    GameReady { initializables: [settingsPanel.settings] }
+
+    Item {
+        id: sceneArea
+        anchors.fill: parent
+    }
     Loader {
-        id: scene
         objectName: "global.scene"
         anchors.fill: parent
+        active: global.startScene.toString() !== ""
         source: global.startScene
     }
+
+    SettingsPanel { id: settingsPanel; anchors.fill: parent }
+    LoadingBar { id: bar }
+    ConfirmDialog { id: dialog; adaptiveMessage: popup.message }
+    CenterCaption { id: caption }
+    MessagePopup { id: popup }
+    LoadingScreen { id: screen }
+    ScreenEffects { id: effects }
+    // Adverts come over everything, the transitions included: while one shows, the game stands still.
+    AdvertCard { anchors.fill: parent }
+
+    Component.onCompleted: if (global.startScene.toString() === "") scenesLoader.LoadScene("Menu")
 }

@@ -12,6 +12,7 @@ Item {
     property bool closable: true
     default property alias content: body.data
     readonly property alias body: body
+    readonly property alias titleLabel: title
     readonly property real headerHeight: 64
     signal closeRequested()
 

@@ -23,6 +23,8 @@ ButtonEventTrigger {
     readonly property bool leading: icon !== "" || hasSubtitle
     readonly property color face: !interactable ? Theme.disabled : pressed ? Theme.pressedOf(color) : color
     readonly property color ink: interactable ? Theme.white : Theme.muted
+    // The caption's label, for code that writes the caption itself.
+    readonly property alias label: captionLabel
 
     implicitWidth: Math.max(Theme.target * 3, content.implicitWidth + 2 * Theme.padding)
     implicitHeight: Math.max(hasSubtitle || icon !== "" ? 62 : 52, content.implicitHeight + 20) + Theme.edge
@@ -69,6 +71,7 @@ ButtonEventTrigger {
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 1
                 Label {
+                    id: captionLabel
                     Layout.fillWidth: true
                     caption: button.caption
                     text: button.text

@@ -8,6 +8,7 @@ Item {
     property alias text: input.text
     property alias maximumLength: input.maximumLength
     property string placeholder
+    property string placeholderText
     readonly property alias input: input
     signal accepted()
 
@@ -40,8 +41,9 @@ Item {
         anchors.left: input.left
         anchors.right: input.right
         anchors.verticalCenter: parent.verticalCenter
-        visible: input.text === "" && field.placeholder !== ""
+        visible: input.text === "" && (field.placeholder !== "" || field.placeholderText !== "")
         caption: field.placeholder
+        text: field.placeholderText
         font: Theme.inputFont
         color: Theme.muted
         wrap: false

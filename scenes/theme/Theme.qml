@@ -20,7 +20,7 @@ QtObject {
     readonly property color fillGood: "#8FC16B"
     readonly property color fillWarn: "#F2B84B"
     readonly property color fillBad: "#E5645A"
-    readonly property color disabled: "#DDD5C6"
+    readonly property color disabled: "#E6E0D4"
     readonly property color scrim: Qt.rgba(0.10, 0.09, 0.13, 0.55)
     readonly property color shadow: Qt.rgba(0.10, 0.09, 0.13, 0.28)
     // What a button's lower edge and pressed face are made of.

@@ -84,7 +84,11 @@ protected:
 
     template <typename T> T* Find(const char* name) const
     {
-        return root != nullptr ? root->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+        if (root == nullptr)
+            return nullptr;
+        if (root->objectName() == QLatin1String(name))
+            return qobject_cast<T*>(root);
+        return root->findChild<T*>(QString::fromLatin1(name));
     }
 
     void Frames(int count, double dt = 1.0 / 60.0)

@@ -326,9 +326,14 @@ void ContentCheck::CheckItems()
         if (item.DestroyPerMinute > 0.0F && !item.IsDestroyable())
             Fault<ItemsDictSO>(
                 at + ".DestroyPerMinute", "the item wears out only with durability and _isDestroyable set");
-        if (item.OnUse.MinusDurability > 0.0F && !item.HasDurability)
+        // A thing used up at once needs no durability to show; one that wears by use shows its wear.
+        if (item.OnUse.MinusDurability > 0.0F && item.OnUse.MinusDurability < 1.0F && !item.HasDurability)
             Fault<ItemsDictSO>(
                 at + ".OnUse.MinusDurability", "only an item with durability wears out by use");
+        if (item.Action == ItemSO::ActionType::Use && item.OnUse.SpecialActions.empty()
+            && item.OnUse.MinusDurability <= 0.0F)
+            Fault<ItemsDictSO>(
+                at + ".OnUse.MinusDurability", "a thing that is eaten, drunk or applied is used up");
         for (const auto& [effect, add] : item.OnUse.EffectsToAdd) {
             if (add.Level < 1 || add.Level > 3)
                 Fault<ItemsDictSO>(

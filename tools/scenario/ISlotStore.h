@@ -2,6 +2,8 @@
 
 #include "engine/core/Json.h"
 
+#include <QQuickWindow>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,11 +17,13 @@ class ISlotStore
 public:
     virtual ~ISlotStore() = default;
 
-    /// Stores `slot`, a slot's plain JSON, as the game would find it on the device. Answers an empty
-    /// string, or the cause of the refusal.
+    /// Takes `slot`, a slot's plain JSON, to be stored as the game would find it on the device. Answers an
+    /// empty string, or the cause of the refusal.
     virtual std::string Store(const Engine::Json& slot) = 0;
-    /// The active slot as it would be saved now; nothing when no game is being played.
-    [[nodiscard]] virtual std::optional<Engine::Json> SavedForm() const = 0;
+    /// Writes what was taken, now that the data folder is open and before any scene loads.
+    virtual void WriteStored() = 0;
+    /// The active slot of the game in `window` as it would be saved now; nothing when none is played.
+    [[nodiscard]] virtual std::optional<Engine::Json> SavedForm(QQuickWindow* window) const = 0;
 };
 
 /// The store of this build of the game.

@@ -17,6 +17,7 @@ const std::vector<Scenario::Verb>& Scenario::Verbs()
         {"type", 1, 1},
         {"wait", 1, 1},
         {"expect", 2, 3},
+        {"await", 2, 3},
         {"shot", 1, 1},
         {"dump", 0, 0},
         {"restart", 0, 0},

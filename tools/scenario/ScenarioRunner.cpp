@@ -20,6 +20,15 @@
 namespace tamzo::Scenario {
 
 namespace {
+/// Notes why an expectation does not hold, for whoever reports it.
+bool Refuse(QString& why, const QString& message)
+{
+    why = message;
+    return false;
+}
+} // namespace
+
+namespace {
 void Print(const QString& line)
 {
     std::fprintf(stdout, "%s\n", line.toUtf8().constData());
@@ -80,6 +89,7 @@ bool ScenarioRunner::StartGame()
     options.startScene = _scene;
     options.windowSize = _options.windowSize;
     options.realTime = false;
+    options.beforeScenes = [this] { _slots->WriteStored(); };
     _game = std::make_unique<App::Application>(options);
     if (!_game->Start())
         return false;
@@ -118,6 +128,8 @@ void ScenarioRunner::Frames(int count)
     for (int i = 0; i < count; ++i) {
         _time.Step();
         QCoreApplication::processEvents();
+        // As the window's own event loop does between frames: objects let go of (an unloaded scene) go.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (_options.watch) {
             const auto due = static_cast<qint64>(std::llround((i + 1) * SimulatedTime::FRAME * 1000.0));
             if (const qint64 ahead = due - real.elapsed(); ahead > 0)
@@ -191,6 +203,8 @@ bool ScenarioRunner::Execute(const Command& command)
     }
     if (verb == QLatin1String("expect"))
         return Expect(command);
+    if (verb == QLatin1String("await"))
+        return Await(command);
     if (verb == QLatin1String("shot"))
         return Shot(command);
     if (verb == QLatin1String("dump")) {
@@ -329,19 +343,19 @@ bool ScenarioRunner::Type(const Command& command)
     return true;
 }
 
-bool ScenarioRunner::Expect(const Command& command)
+bool ScenarioRunner::Holds(const Command& command, QString& why)
 {
     const QStringList& args = command.Arguments;
     Settle();
     const SceneProbe probe(_game->Window());
     if (args[0] == QLatin1String("text")) {
         if (args.size() != 3)
-            return Fail(command, QStringLiteral("write: expect text NAME \"text\""));
+            return Refuse(why, QStringLiteral("write: expect text NAME \"text\""));
         QQuickItem* item = probe.Find(args[1]);
         if (item == nullptr)
-            return Fail(command, QStringLiteral("no control is named '%1'").arg(args[1]));
+            return Refuse(why, QStringLiteral("no control is named '%1'").arg(args[1]));
         if (!probe.IsShown(item))
-            return Fail(command, QStringLiteral("'%1' is hidden").arg(args[1]));
+            return Refuse(why, QStringLiteral("'%1' is hidden").arg(args[1]));
         const QString actual = probe.TextOf(item);
         if (actual != args[2])
             return Fail(
@@ -350,22 +364,21 @@ bool ScenarioRunner::Expect(const Command& command)
     }
     if (args[0] == QLatin1String("visible") || args[0] == QLatin1String("hidden")) {
         if (args.size() != 2)
-            return Fail(command, QStringLiteral("write: expect %1 NAME").arg(args[0]));
+            return Refuse(why, QStringLiteral("write: expect %1 NAME").arg(args[0]));
         QQuickItem* item = probe.Find(args[1]);
         const bool shown = item != nullptr && probe.IsShown(item);
         if (args[0] == QLatin1String("visible") && !shown)
-            return Fail(command,
-                item == nullptr ? QStringLiteral("no control is named '%1'").arg(args[1])
+            return Refuse(why, item == nullptr ? QStringLiteral("no control is named '%1'").arg(args[1])
                                 : QStringLiteral("'%1' is hidden").arg(args[1]));
         if (args[0] == QLatin1String("hidden") && shown)
-            return Fail(command, QStringLiteral("'%1' shows").arg(args[1]));
+            return Refuse(why, QStringLiteral("'%1' shows").arg(args[1]));
         return true;
     }
     if (args.size() != 2)
-        return Fail(command, QStringLiteral("write: expect PATH VALUE"));
-    const auto saved = _slots->SavedForm();
+        return Refuse(why, QStringLiteral("write: expect PATH VALUE"));
+    const auto saved = _slots->SavedForm(_game->Window());
     if (!saved)
-        return Fail(command, QStringLiteral("no game is being played, so there is no slot to read"));
+        return Refuse(why, QStringLiteral("no game is being played, so there is no slot to read"));
     const Engine::Json* node = &*saved;
     for (const auto& part : args[0].split(u'.')) {
         bool isIndex = false;
@@ -375,13 +388,34 @@ bool ScenarioRunner::Expect(const Command& command)
         } else if (node->is_object() && node->contains(part.toStdString())) {
             node = &(*node)[part.toStdString()];
         } else {
-            return Fail(command, QStringLiteral("the slot has no %1").arg(args[0]));
+            return Refuse(why, QStringLiteral("the slot has no %1").arg(args[0]));
         }
     }
     const QString actual
         = QString::fromStdString(node->is_string() ? node->get<std::string>() : node->dump());
     if (actual != args[1])
-        return Fail(command, QStringLiteral("%1 is %2, not %3").arg(args[0], actual, args[1]));
+        return Refuse(why, QStringLiteral("%1 is %2, not %3").arg(args[0], actual, args[1]));
+    return true;
+}
+
+bool ScenarioRunner::Expect(const Command& command)
+{
+    QString why;
+    return Holds(command, why) || Fail(command, why);
+}
+
+bool ScenarioRunner::Await(const Command& command)
+{
+    // What the game waits for over the network arrives in real time, whatever the simulated clock says.
+    QElapsedTimer real;
+    real.start();
+    QString why;
+    while (!Holds(command, why)) {
+        if (real.elapsed() > AWAIT_LIMIT_MS)
+            return Fail(command, why + QStringLiteral(" (waited %1 s)").arg(AWAIT_LIMIT_MS / 1000));
+        Frames(1);
+        QThread::msleep(5);
+    }
     return true;
 }
 

@@ -59,6 +59,11 @@ private:
     bool Drag(const Command& command);
     bool Type(const Command& command);
     bool Expect(const Command& command);
+    /// Whether an expectation holds now; `why` says what is seen instead.
+    bool Holds(const Command& command, QString& why);
+    /// Steps frames, in real time, until an expectation holds (what comes over the network).
+    bool Await(const Command& command);
+    static constexpr int AWAIT_LIMIT_MS = 10000;
     bool Shot(const Command& command);
     /// The scene position of a named control that a finger can reach, or of "x,y" in canvas dp.
     bool Target(const Command& command, const QString& what, QPointF& scene, bool mustBeTappable);

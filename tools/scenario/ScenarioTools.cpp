@@ -1,6 +1,8 @@
 #include "tools/scenario/ScenarioTools.h"
 
 #include "engine/core/LocalizationSystem.h"
+#include "tools/scenario/HarnessScope.h"
+#include "tools/scenario/ServicesProbe.h"
 
 #include <QQmlEngine>
 
@@ -24,8 +26,10 @@ bool ScenarioTools::SelectLanguage(const QString& code)
 
 void ScenarioTools::Register()
 {
+    qmlRegisterType<ServicesProbe>("Doorstep.Scenario", 1, 0, "ServicesProbe");
     qmlRegisterSingletonType<ScenarioTools>("Doorstep.Scenario", 1, 0, "ScenarioTools",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new ScenarioTools; });
+    HarnessScope::Register();
 }
 
 } // namespace tamzo::Scenario

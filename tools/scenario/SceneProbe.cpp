@@ -158,7 +158,12 @@ QStringList SceneProbe::Dump() const
         if (!item->objectName().isEmpty() && IsShown(item)) {
             const QQuickItem* covering = CoveringAtCentre(item);
             const bool tappable = covering == nullptr && TouchTargetAt(Centre(item)) != nullptr;
-            QString line = item->objectName() + (tappable ? QStringLiteral("  [tap]") : QString());
+            // A tap on a control that does not take touches itself reaches what it sits on, or holds.
+            const QQuickItem* target = TouchTargetAt(Centre(item));
+            QString line = item->objectName();
+            if (tappable)
+                line += target == item ? QStringLiteral("  [tap]")
+                                       : QStringLiteral("  [tap: %1]").arg(Describe(target));
             const QString text = TextOf(item);
             if (!text.isEmpty())
                 line += QStringLiteral("  \"%1\"").arg(QString(text).replace(u'\n', QStringLiteral("\\n")));

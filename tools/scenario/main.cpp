@@ -59,7 +59,12 @@ int main(int argc, char* argv[])
     if (!watch) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
+        // Sounds play into OpenAL's silent device instead of probing for a sound card.
+        qputenv("ALSOFT_DRIVERS", "null");
     }
+    // Watched, the driver's clock steps Qt's animations; the render loop must not bring a clock of its own.
+    if (watch && qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
     // A fresh data folder unless the caller gives one, so that every run starts from nothing.
     QTemporaryDir data;
     if (qEnvironmentVariableIsEmpty("DOORSTEP_DATA_DIR"))

@@ -34,11 +34,10 @@ void CategorysController::SetCategorys(const QVariantMap& map)
         const QVariantMap fields = entry.value().toMap();
         auto* main = qobject_cast<QQuickItem*>(fields.value(QStringLiteral("main")).value<QObject*>());
         auto* button
-            = qobject_cast<UI::ButtonEventTrigger*>(fields.value(QStringLiteral("button")).value<QObject*>());
+            = qobject_cast<UI::UIIconButton*>(fields.value(QStringLiteral("button")).value<QObject*>());
         if (main == nullptr || button == nullptr) {
             Engine::SceneLog::Fault(this,
-                QStringLiteral(
-                    "%1: category '%2' needs a 'main' page and a 'button' that is a ButtonEventTrigger")
+                QStringLiteral("%1: category '%2' needs a 'main' page and a 'button' that is a UIIconButton")
                     .arg(Engine::SceneLog::Describe(this), entry.key()));
             continue;
         }

@@ -22,7 +22,7 @@ void SetSiblingIndex(QQuickItem* item, int index)
 }
 } // namespace
 
-CategorysControllerCategory::CategorysControllerCategory(QQuickItem* main, UI::ButtonEventTrigger* button)
+CategorysControllerCategory::CategorysControllerCategory(QQuickItem* main, UI::UIIconButton* button)
     : _main(main)
     , _button(button)
 { }
@@ -40,24 +40,29 @@ void CategorysControllerCategory::Setup(
     _downUIContainer = downUI;
     _scrollSnap = scrollSnap;
     QObject::disconnect(_click);
-    if (_button)
-        _click = QObject::connect(
-            _button, &UI::ButtonEventTrigger::pointerClickEvent, _button, [this] { GoToPanel(); });
+    if (_button && _button->EventTrigger)
+        _click = QObject::connect(_button->EventTrigger, &UI::ButtonEventTrigger::pointerClickEvent, _button,
+            [this] { GoToPanel(); });
 }
 
 void CategorysControllerCategory::SetActive(bool state)
 {
     if (_main)
         _main->setParentItem(state ? _mainContainer : _unactiveContainer);
-    if (_button)
-        _button->setParentItem(state ? _downUIContainer : _unactiveContainer);
+    if (auto* button = ButtonItem())
+        button->setParentItem(state ? _downUIContainer : _unactiveContainer);
 }
 
 void CategorysControllerCategory::SetOrder(int order)
 {
     _order = order;
     SetSiblingIndex(_main, order);
-    SetSiblingIndex(_button, order);
+    SetSiblingIndex(ButtonItem(), order);
+}
+
+QQuickItem* CategorysControllerCategory::ButtonItem() const
+{
+    return _button ? _button->HostItem() : nullptr;
 }
 
 void CategorysControllerCategory::GoToPanel()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/ui/ButtonEventTrigger.h"
 #include "game/activities/districts/ScrollSnap.h"
+#include "game/ui/widgets/UIIconButton.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -10,11 +10,11 @@
 namespace tamzo::Gameplay {
 
 /// One category of the main screen (`CategorysController::Category`): its page among the main panels
-/// and its button in the bottom bar, which scrolls to the page.
+/// and its button in the bottom bar, which scrolls to the page. The button moves with the item it sits on.
 class CategorysControllerCategory
 {
 public:
-    CategorysControllerCategory(QQuickItem* main, UI::ButtonEventTrigger* button);
+    CategorysControllerCategory(QQuickItem* main, UI::UIIconButton* button);
     ~CategorysControllerCategory();
     CategorysControllerCategory(const CategorysControllerCategory&) = delete;
     CategorysControllerCategory& operator=(const CategorysControllerCategory&) = delete;
@@ -27,11 +27,12 @@ public:
     void SetOrder(int order);
 
     [[nodiscard]] QQuickItem* Main() const { return _main; }
-    [[nodiscard]] UI::ButtonEventTrigger* Button() const { return _button; }
+    [[nodiscard]] UI::UIIconButton* Button() const { return _button; }
     [[nodiscard]] int Order() const { return _order; }
 
 private:
     void GoToPanel();
+    [[nodiscard]] QQuickItem* ButtonItem() const;
 
     int _order = 0;
     QPointer<QQuickItem> _unactiveContainer;
@@ -39,7 +40,7 @@ private:
     QPointer<QQuickItem> _downUIContainer;
     QPointer<ScrollSnap> _scrollSnap;
     QPointer<QQuickItem> _main;
-    QPointer<UI::ButtonEventTrigger> _button;
+    QPointer<UI::UIIconButton> _button;
     QMetaObject::Connection _click;
 };
 

@@ -41,6 +41,20 @@ void ScrollSnap::SetContentX(qreal x)
         _flickable->setProperty("contentX", x);
 }
 
+QQuickItem* ScrollSnap::CurrentItem() const
+{
+    if (!_content)
+        return nullptr;
+    int index = 0;
+    for (auto* child : _content->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (index++ == _currentPage)
+            return child;
+    }
+    return nullptr;
+}
+
 int ScrollSnap::Clamp(int page) const
 {
     return std::clamp(page, 0, std::max(0, _pageCount - 1));
@@ -66,6 +80,8 @@ void ScrollSnap::Rebuild()
         emit pagesChanged();
     }
     SetCurrentPage(Clamp(_currentPage));
+    // The page at the same index may be another one now.
+    emit currentPageChanged();
     _glide = {};
     SetContentX(_currentPage * PageWidth());
 }

@@ -19,6 +19,8 @@ class ScrollSnap : public Engine::Behaviour
     /// The row that holds the pages.
     Q_PROPERTY(QQuickItem* content MEMBER _content REQUIRED)
     Q_PROPERTY(int currentPage READ CurrentPage NOTIFY currentPageChanged)
+    /// The page on show, for what marks it (its tab).
+    Q_PROPERTY(QQuickItem* currentItem READ CurrentItem NOTIFY currentPageChanged)
     Q_PROPERTY(int pageCount READ PageCount NOTIFY pagesChanged)
     Q_PROPERTY(qreal pageWidth READ PageWidth NOTIFY pageWidthChanged)
 
@@ -39,6 +41,7 @@ public:
     void SetFlickable(QQuickItem* flickable);
     [[nodiscard]] int CurrentPage() const { return _currentPage; }
     [[nodiscard]] int PageCount() const { return _pageCount; }
+    [[nodiscard]] QQuickItem* CurrentItem() const;
     [[nodiscard]] qreal PageWidth() const { return _flickable ? _flickable->width() : 0.0; }
 
 signals:

@@ -25,11 +25,13 @@ void GameTriggersConstructor::Initialize(
     _uiPlayer = uiPlayer;
     for (const auto& step : _sequence)
         step->SetConstructor(this);
+    emit sequenceChanged();
 }
 
 void GameTriggersConstructor::SetSequence(Steps steps)
 {
     _sequence = std::move(steps);
+    emit sequenceChanged();
 }
 
 void GameTriggersConstructor::Trigger()

@@ -27,9 +27,11 @@ class GameTriggersConstructor : public Engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQmlListProperty<tamzo::Gameplay::Constructable> sequence READ SequenceList)
+    Q_CLASSINFO("DefaultProperty", "sequence")
+    Q_PROPERTY(
+        QQmlListProperty<tamzo::Gameplay::Constructable> sequence READ SequenceList NOTIFY sequenceChanged)
     /// The expected money change followed by the currency word, for scene texts.
-    Q_PROPERTY(QString income READ Income)
+    Q_PROPERTY(QString income READ Income NOTIFY sequenceChanged)
 
 public:
     using Steps = std::vector<std::shared_ptr<Constructable>>;
@@ -93,6 +95,7 @@ public:
         for (auto it = _sequence.begin(); it != _sequence.end(); ++it) {
             if (std::dynamic_pointer_cast<T>(*it)) {
                 _sequence.erase(it);
+                emit sequenceChanged();
                 return;
             }
         }
@@ -101,6 +104,8 @@ public:
 signals:
     void completeEvent();
     void failedEvent();
+    /// The list of steps or the character it runs for changed.
+    void sequenceChanged();
 
 private:
     QQmlListProperty<Constructable> SequenceList();

@@ -6,7 +6,7 @@ namespace tamzo::Analytics {
 
 void AnalyticSendersInstaller::Initialize()
 {
-    const auto provider = _analyticsManager != nullptr
+    const auto provider = _analyticsManager
         ? std::dynamic_pointer_cast<FirebaseAnalyticsProvider>(_analyticsManager->Service)
         : nullptr;
     if (provider == nullptr || provider->Name() != IAnalytics::AnalyticName::Firebase) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/IInitializable.h"
+#include "engine/scene/Inject.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "game/ui/analytics/FirebaseAnalyticsSender.h"
 
@@ -17,16 +18,17 @@ namespace tamzo::Analytics {
 class AnalyticSendersInstaller : public Engine::Behaviour, public GameBehaviour::IInitializable
 {
     Q_OBJECT
+    Q_INTERFACES(tamzo::GameBehaviour::IInitializable)
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<tamzo::Analytics::FirebaseAnalyticsSender> senders READ QmlSenders)
 
 public:
     using Behaviour::Behaviour;
 
-    /// Filled from the scene's scope before the scene starts.
+    /// Filled from the scene's scope before the scene starts; tests set it by hand.
     void SetAnalyticsManager(std::shared_ptr<AnalyticsManager> manager)
     {
-        _analyticsManager = std::move(manager);
+        _analyticsManager.Set(std::move(manager));
     }
     void AddSender(FirebaseAnalyticsSender* sender) { _senders.emplace_back(sender); }
 
@@ -35,7 +37,7 @@ public:
 private:
     QQmlListProperty<FirebaseAnalyticsSender> QmlSenders();
 
-    std::shared_ptr<AnalyticsManager> _analyticsManager;
+    Engine::Inject<AnalyticsManager> _analyticsManager {this, "analyticsManager"};
     std::vector<QPointer<FirebaseAnalyticsSender>> _senders;
 };
 

@@ -30,7 +30,8 @@ public:
     void SetAttributes(const tsl::ordered_map<AttributeType, float>& values);
     /// x: the current value, y: the change.
     void SetPreAttributes(const tsl::ordered_map<AttributeType, Engine::Vector2>& previews);
-    void SetPreAttribute(AttributeType type, float start, float change);
+    Q_INVOKABLE void SetPreAttribute(
+        tamzo::GameData::AttributeKeys::AttributeType type, float start, float change);
     Q_INVOKABLE void HidePreAttributes();
 
     [[nodiscard]] UIAttribute* Bar(AttributeType type) const;

@@ -39,6 +39,8 @@ QUrl UIBackground::Picture(BackgroundType background) const
 
 void UIBackground::Initialize()
 {
+    if (!IsStarted())
+        return; // its scope could not give it a slot, and said so
     _switchBackgroundsQueue = std::make_unique<Addons::QueueProcessor<BackgroundQueue>>(
         [this](const BackgroundQueue& item) { ContinueBackground(item); });
     _save->World->Time().Skip(1).Subscribe(this, &UIBackground::OnMinute);

@@ -13,7 +13,7 @@ void UICharacterComment::Show(const QString& text, float seconds)
 {
     SetText(_contentTmp, text);
     if (_panelAnimator)
-        _panelAnimator->setVisible(true);
+        _panelAnimator->Open();
     _token = Engine::FrameLoop::Current().After(seconds, Engine::Clock::Scaled, [this] { Close(); });
 }
 
@@ -21,7 +21,7 @@ void UICharacterComment::Close()
 {
     _token.Dispose();
     if (_panelAnimator)
-        _panelAnimator->setVisible(false);
+        _panelAnimator->Close();
 }
 
 } // namespace tamzo::UI

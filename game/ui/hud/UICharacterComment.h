@@ -2,6 +2,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/scene/Behaviour.h"
+#include "game/ui/services/PanelAnimator.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -15,8 +16,8 @@ class UICharacterComment : public Engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    /// The bubble, shown while a comment is up.
-    Q_PROPERTY(QQuickItem* panelAnimator MEMBER _panelAnimator REQUIRED)
+    /// Opens and closes the bubble.
+    Q_PROPERTY(tamzo::Animations::PanelAnimator* panelAnimator MEMBER _panelAnimator REQUIRED)
     Q_PROPERTY(QQuickItem* contentTmp MEMBER _contentTmp REQUIRED)
 
 public:
@@ -27,7 +28,7 @@ public:
 
 private:
     Engine::Subscription _token;
-    QPointer<QQuickItem> _panelAnimator;
+    QPointer<Animations::PanelAnimator> _panelAnimator;
     QPointer<QQuickItem> _contentTmp;
 };
 

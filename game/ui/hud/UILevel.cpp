@@ -17,6 +17,8 @@ QString UILevel::MaxLevel()
 
 void UILevel::Initialize()
 {
+    if (!IsStarted())
+        return; // its scope could not give it a slot, and said so
     const auto& level = *_save->Player->Leveling;
     SetText(_levelTmp, QString::number(level.Level().Value()));
     level.Experiance().Subscribe(this, &UILevel::UpdateRing);

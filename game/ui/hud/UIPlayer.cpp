@@ -1,6 +1,7 @@
 #include "game/ui/hud/UIPlayer.h"
 
 #include "framework/addons/Extensions.h"
+#include "framework/localization/LocalizationManager.h"
 #include "game/ui/widgets/Labels.h"
 
 namespace tamzo::UI {
@@ -13,6 +14,8 @@ UIPlayer::UIPlayer(QObject* parent)
 
 void UIPlayer::Initialize()
 {
+    if (!IsStarted())
+        return; // its scope could not give it a slot, and said so
     const auto& player = *_save->Player;
     for (const auto& [type, attribute] : player.Attributes) {
         const auto kind = type;
@@ -33,6 +36,9 @@ void UIPlayer::Initialize()
         table.Reset.Subscribe(this, rates);
     }
     player.Money.Subscribe(this, &UIPlayer::SetMoney);
+    // The currency word is a word of the language.
+    _localeChanged = Localization::LocalizationManager::SubscribeOnLocaleChanged(
+        [this](Localization::LocalizationManager::Locales) { SetMoney(_save->Player->Money.Value()); });
 }
 
 std::string UIPlayer::MoneyText(int amount) const
@@ -50,19 +56,24 @@ void UIPlayer::ShowPreMoney(int change)
     if (change == 0)
         return;
     if (_preMoneyAnimator)
-        _preMoneyAnimator->setVisible(true);
+        _preMoneyAnimator->Open();
+    if (_preMoneyAnimation)
+        _preMoneyAnimation->Stop();
     std::string text = change > 0 ? Extensions::GetNumberSymbol(change) : std::string();
+    if (auto* pattern = change > 0 ? _positiveAnimatedText.data() : _negativeAnimatedText.data();
+        pattern != nullptr && _preMoneyAnimation)
+        _preMoneyAnimation->Copy(pattern->GetPattern());
     text += MoneyText(change);
     SetText(_preMoneyTmp, text);
-    if (_preMoneyTmp)
-        _preMoneyTmp->setProperty("color", change > 0 ? _positiveAnimatedText : _negativeAnimatedText);
+    if (_preMoneyAnimation)
+        _preMoneyAnimation->Play();
     SetText(_moneyTmp, MoneyText(_save->Player->Money.Value() + change));
 }
 
 void UIPlayer::HidePreMoney()
 {
     if (_preMoneyAnimator)
-        _preMoneyAnimator->setVisible(false);
+        _preMoneyAnimator->Close();
     SetMoney(_save->Player->Money.Value());
 }
 

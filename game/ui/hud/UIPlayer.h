@@ -3,9 +3,12 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/IInitializable.h"
 #include "engine/scene/Inject.h"
+#include "framework/animations/TextColorAnimation.h"
+#include "framework/animations/TextColorPatternSO.h"
 #include "game/model/save/SlotSave.h"
 #include "game/ui/hud/UIAttributes.h"
 #include "game/ui/hud/UIAttributesStatuses.h"
+#include "game/ui/services/PanelAnimator.h"
 
 #include <QColor>
 #include <QPointer>
@@ -25,10 +28,14 @@ class UIPlayer : public Engine::Behaviour, public GameBehaviour::IInitializable
     Q_PROPERTY(QQuickItem* preMoneyTmp MEMBER _preMoneyTmp REQUIRED)
     /// "Table/key" of the short currency word written after amounts.
     Q_PROPERTY(QString currencyAbbreviated MEMBER _currencyAbbreviated REQUIRED)
-    /// The money preview's bubble, shown while a preview runs.
-    Q_PROPERTY(QQuickItem* preMoneyAnimator MEMBER _preMoneyAnimator REQUIRED)
-    Q_PROPERTY(QColor positiveAnimatedText MEMBER _positiveAnimatedText REQUIRED)
-    Q_PROPERTY(QColor negativeAnimatedText MEMBER _negativeAnimatedText REQUIRED)
+    /// Opens and closes the money preview's bubble.
+    Q_PROPERTY(tamzo::Animations::PanelAnimator* preMoneyAnimator MEMBER _preMoneyAnimator REQUIRED)
+    Q_PROPERTY(tamzo::Animations::TextColorAnimation* preMoneyAnimation MEMBER _preMoneyAnimation REQUIRED)
+    /// The preview text's colours for a gain and for a loss.
+    Q_PROPERTY(
+        tamzo::Animations::TextColorPatternSO* positiveAnimatedText MEMBER _positiveAnimatedText REQUIRED)
+    Q_PROPERTY(
+        tamzo::Animations::TextColorPatternSO* negativeAnimatedText MEMBER _negativeAnimatedText REQUIRED)
     /// What keeps touches off the city while the bars sit above the panels.
     Q_PROPERTY(QQuickItem* raycastBlocker MEMBER _raycastBlocker)
     Q_PROPERTY(QQuickItem* attributesLayout MEMBER _attributesLayout REQUIRED)
@@ -58,13 +65,15 @@ private:
     QPointer<QQuickItem> _moneyTmp;
     QPointer<QQuickItem> _preMoneyTmp;
     QString _currencyAbbreviated;
-    QPointer<QQuickItem> _preMoneyAnimator;
-    QColor _positiveAnimatedText;
-    QColor _negativeAnimatedText;
+    QPointer<Animations::PanelAnimator> _preMoneyAnimator;
+    QPointer<Animations::TextColorAnimation> _preMoneyAnimation;
+    QPointer<Animations::TextColorPatternSO> _positiveAnimatedText;
+    QPointer<Animations::TextColorPatternSO> _negativeAnimatedText;
     QPointer<QQuickItem> _raycastBlocker;
     QPointer<QQuickItem> _attributesLayout;
     QPointer<QQuickItem> _uiControl;
     QPointer<QQuickItem> _uiPanels;
+    Engine::Subscription _localeChanged;
 };
 
 } // namespace tamzo::UI

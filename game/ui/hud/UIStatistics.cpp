@@ -18,16 +18,20 @@ void UIStatistics::SetUiReputations(const QVariantMap& map)
 
 QString UIStatistics::NameText(const std::string& name, const QColor& gray)
 {
+    // A '<' of the name is followed by an invisible word joiner, so no part of the name can open a tag.
+    auto literal = [](QString text) { return text.replace(QLatin1Char('<'), QStringLiteral("<\u2060")); };
     const QString text = QString::fromStdString(name);
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     if (blank < 0)
-        return text.toHtmlEscaped();
-    return text.left(blank).toHtmlEscaped() + QStringLiteral("<br><font color=\"%1\">").arg(gray.name())
-        + text.mid(blank + 1).toHtmlEscaped() + QStringLiteral("</font>");
+        return literal(text);
+    return literal(text.left(blank)) + QStringLiteral("\n<#") + gray.name().mid(1).toUpper()
+        + QLatin1Char('>') + literal(text.mid(blank + 1));
 }
 
 void UIStatistics::Initialize()
 {
+    if (!IsStarted())
+        return; // its scope could not give it a slot, and said so
     const auto& player = *_save->Player;
     const auto& world = *_save->World;
     for (const auto& [type, reputation] : player.Reputations) {

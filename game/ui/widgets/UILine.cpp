@@ -26,6 +26,7 @@ UILine::UILine(QQuickItem* parent)
     setAntialiasing(true);
     connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
     connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
+    connect(this, &UILine::lineChanged, this, [this] { update(); });
 }
 
 void UILine::SetPoints(std::vector<Point> points)
@@ -126,7 +127,7 @@ void UILine::paint(QPainter* painter)
     for (int i = 1; i <= steps; ++i) {
         const qreal t = from + (to - from) * i / steps;
         const QPointF point = path.pointAtPercent(t);
-        QPen pen(Mix(_startColor, _endColor, t), w0 + (w1 - w0) * t);
+        QPen pen(Mix(_startColor, _endColor, t), (w0 + (w1 - w0) * t) * _widthScale);
         pen.setCapStyle(_roundCaps || (i > 1 && i < steps) ? Qt::RoundCap : Qt::FlatCap);
         painter->setPen(pen);
         painter->drawLine(previous, point);

@@ -24,6 +24,8 @@ class UILine : public QQuickPaintedItem
     Q_PROPERTY(QColor endColor READ EndColor WRITE SetEndColor NOTIFY lineChanged)
     /// Whether the two ends are drawn round (as the bars and rings of the game are).
     Q_PROPERTY(bool roundCaps MEMBER _roundCaps NOTIFY lineChanged)
+    /// How much thicker than its points' widths the line is drawn: a look of the scene, not of the shape.
+    Q_PROPERTY(qreal widthScale MEMBER _widthScale NOTIFY lineChanged)
 
 public:
     struct Point
@@ -73,6 +75,7 @@ private:
     QColor _startColor = Qt::white;
     QColor _endColor = Qt::white;
     bool _roundCaps = true;
+    qreal _widthScale = 1.0;
 };
 
 } // namespace tamzo::UI

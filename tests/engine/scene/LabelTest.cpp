@@ -43,6 +43,15 @@ TEST(RichTextTest, UnderstandsTheGameTagsAndShowsEverythingElseAsWritten)
     }
 }
 
+TEST(RichTextTest, TypedTextInsideTheGameTagsIsShownAsWritten)
+{
+    const QString name = RichText::Literal(QStringLiteral("<b>Bob</b>"));
+    const auto result
+        = RichText::Convert(QStringLiteral("<#F00>Hello, ") + name + QStringLiteral("!</color>"), 14, {});
+    EXPECT_EQ(result.Styled, QStringLiteral("<font color=\"#ff0000\">Hello, &lt;b&gt;Bob&lt;/b&gt;!</font>"));
+    EXPECT_EQ(result.Plain, QStringLiteral("Hello, <b>Bob</b>!"));
+}
+
 TEST(RichTextTest, SpritesBecomePicturesAtTheTextSizeAndMissingOnesAreNamed)
 {
     const auto sprites = [](const QString& name) -> std::optional<QString> {

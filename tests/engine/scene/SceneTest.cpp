@@ -3,6 +3,7 @@
 #include "engine/scene/LifetimeScope.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Physics2D.h"
+#include "engine/scene/Pointer.h"
 #include "engine/scene/RectTransform.h"
 #include "tests/engine/scene/TestComponents.h"
 #include "tests/support/QmlTest.h"
@@ -10,6 +11,7 @@
 #include "doorstep_qml_plugins.h"
 
 #include <QQmlEngine>
+#include <QTest>
 
 using namespace tamzo;
 using namespace tamzo::Test;
@@ -263,4 +265,32 @@ TEST(CanvasTest, FitsTheDesignAndGivesTheLongSideMoreRoomUpToItsLimit)
         EXPECT_NEAR(size.height(), c.canvas.height(), 1e-3) << c.window.width() << "x" << c.window.height();
         EXPECT_NEAR(scale, c.scale, 1e-9);
     }
+}
+
+TEST_F(SceneTest, PointerReportsTheFingerInWorldSpaceWithoutTakingTheTouch)
+{
+    window->show();
+    auto* scene = Make(R"(
+import QtQuick
+import Doorstep.Engine
+Item {
+    Canvas {
+        MouseArea { objectName: "area"; anchors.fill: parent; property int presses: 0; onPressed: presses += 1 }
+    }
+})");
+    ASSERT_NE(scene, nullptr);
+    auto& pointer = Engine::Pointer::Shared();
+    pointer.Watch(window.get());
+    std::vector<QPointF> moves;
+    auto moved = pointer.Moved().Connect([&](const QPointF& at) { moves.push_back(at); });
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, QPoint(200, 400));
+    EXPECT_TRUE(pointer.IsPressed());
+    QTest::mouseMove(window.get(), QPoint(250, 300));
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, QPoint(250, 300));
+    EXPECT_FALSE(pointer.IsPressed());
+    ASSERT_GE(moves.size(), 2U);
+    EXPECT_EQ(moves.front(), QPointF(0, 0));
+    EXPECT_EQ(moves.back(), QPointF(50, 100));
+    EXPECT_EQ(Find<QQuickItem>("area")->property("presses").toInt(), 1);
+    pointer.Watch(nullptr);
 }

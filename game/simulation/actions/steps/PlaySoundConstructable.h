@@ -17,7 +17,8 @@ class PlaySoundConstructable : public Constructable
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("game/ui/audio/SoundPlayer.h")
-    Q_PROPERTY(tamzo::GameData::AudioLibraryKeys::AudioLibrarySounds sound MEMBER _sound)
+    /// An `AudioLibrarySounds` number.
+    Q_PROPERTY(int sound READ SoundNumber WRITE SetSoundNumber)
     Q_PROPERTY(tamzo::Audio::SoundPlayer* player READ SoundPlayer WRITE SetSoundPlayer REQUIRED)
 
 public:
@@ -30,6 +31,8 @@ public:
     Engine::Task<bool> Trigger() override;
     TriggerSummary GetSummary() override { return {}; }
 
+    [[nodiscard]] int SoundNumber() const { return static_cast<int>(_sound); }
+    void SetSoundNumber(int sound) { _sound = static_cast<AudioLibrarySounds>(sound); }
     [[nodiscard]] Audio::SoundPlayer* SoundPlayer() const;
     void SetSoundPlayer(Audio::SoundPlayer* player);
 

@@ -4,6 +4,7 @@
 #include "game/activities/districts/ScrollSnap.h"
 #include "game/model/config/DistrictsDictSO.h"
 #include "game/model/save/SlotSave.h"
+#include "game/ui/widgets/UIIconButton.h"
 #include "tests/support/QmlTest.h"
 
 #include <QQuickItem>
@@ -39,8 +40,12 @@ protected:
             auto tab = std::make_unique<UI::ButtonEventTrigger>();
             tab->setObjectName(page->objectName());
             tab->setParentItem(&downUI);
+            // The tab's button sits on the tab, as a scene puts it.
+            auto* icon = new UI::UIIconButton(tab.get());
+            icon->EventTrigger = tab.get();
+            EXPECT_TRUE(icon->StartIn(nullptr));
             authored[QMetaEnum::fromType<Category>().valueToKey(static_cast<int>(type))]
-                = QVariantMap {{"main", Object(page.get())}, {"button", Object(tab.get())}};
+                = QVariantMap {{"main", Object(page.get())}, {"button", Object(icon)}};
             pages.push_back(std::move(page));
             tabs.push_back(std::move(tab));
         }

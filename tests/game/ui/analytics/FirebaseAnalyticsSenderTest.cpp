@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AnalyticsJournal.h"
 #include "engine/platform/AnalyticsNames.h"
+#include "engine/scene/LifetimeScope.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/analytics/DummyAnalytics.h"
 #include "game/ui/analytics/AnalyticSendersInstaller.h"
@@ -16,6 +17,22 @@
 using namespace tamzo;
 
 namespace {
+/// A scene scope that offers the analytics manager, as the game's scopes do.
+class AnalyticsScope : public Engine::LifetimeScope
+{
+    Q_OBJECT
+
+public:
+    static inline std::shared_ptr<Analytics::AnalyticsManager> Manager;
+
+protected:
+    void Configure(Engine::Container& container) override
+    {
+        if (Manager)
+            container.RegisterInstance<Analytics::AnalyticsManager>(Manager);
+    }
+};
+
 struct Senders : ::testing::Test
 {
     Senders() { Engine::Log::SetQuiet(true); }
@@ -43,11 +60,15 @@ struct Senders : ::testing::Test
 
 TEST_F(Senders, SendNothingUntilTheirInstallerHandsThemTheProvider)
 {
+    auto manager = std::make_shared<Analytics::AnalyticsManager>();
+    AnalyticsScope::Manager = manager;
+    qmlRegisterType<AnalyticsScope>("Doorstep.Tests", 1, 0, "AnalyticsScope");
     Tests::QmlScene scene;
     auto* root = scene.Load(R"(
 import QtQuick
 import Doorstep.Game.UI
-Item {
+import Doorstep.Tests
+AnalyticsScope {
     AnalyticSendersInstaller { objectName: "installer"; senders: [daySender, quietSender] }
     FirebaseAnalyticsSender {
         id: daySender; objectName: "day"
@@ -61,7 +82,6 @@ Item {
     orphan->Send(std::string("craft_successful"));
     EXPECT_TRUE(lines.empty()) << "a sender without a provider is silent";
 
-    auto manager = std::make_shared<Analytics::AnalyticsManager>();
     auto* installer = scene.Find<Analytics::AnalyticSendersInstaller>("installer");
     installer->SetAnalyticsManager(manager);
     installer->Initialize();
@@ -95,3 +115,5 @@ TEST_F(Senders, AnInstallerWithoutTheCloudProviderSaysSo)
     EXPECT_EQ(lines, std::vector<std::string> {"No firebase analytics found!"});
     EXPECT_TRUE(Events().empty());
 }
+
+#include "FirebaseAnalyticsSenderTest.moc"

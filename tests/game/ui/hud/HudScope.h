@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/audio/AudioManager.h"
 #include "engine/scene/LifetimeScope.h"
 #include "game/model/config/ReputationsDictSO.h"
 #include "game/model/config/SeasonsDictSO.h"
@@ -35,6 +36,9 @@ protected:
     void Configure(Engine::Container& container) override
     {
         container.RegisterInstance(Slot());
+        static const auto audio
+            = std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Silent);
+        container.RegisterInstance(audio);
         container.RegisterInstance(Seasons());
         container.RegisterInstance(Reputations());
     }

@@ -55,12 +55,19 @@ protected:
     {
         ASSERT_NE(MakeScene(R"(
 import Doorstep.Test
+import Doorstep.Framework
 HudScope {
     id: scope
     Text { id: money; objectName: "money" }
     Item { id: bubble; objectName: "bubble"; visible: false
-        Text { id: preMoney; objectName: "preMoney" }
+        Label { id: preMoney; objectName: "preMoney" }
     }
+    CanvasGroupAnimation { id: bubbleFade; target: bubble
+        pattern.tweenableFloatPosition: [TweenableFloat { value: 0 }, TweenableFloat { value: 1; duration: 0.1 }] }
+    PanelAnimator { id: bubbleAnimator; panel: bubble; mainAnimation: bubbleFade }
+    TextColorAnimation { id: previewColor; target: preMoney }
+    TextColorPatternSO { id: gain; pattern.tweenableFloatColors: [TweenableColor { value: "green" }] }
+    TextColorPatternSO { id: loss; pattern.tweenableFloatColors: [TweenableColor { value: "red" }] }
     Item { id: control; objectName: "control"
         Item { id: layout; objectName: "layout"; x: 10; y: 20 }
         Item { objectName: "sibling" }
@@ -74,13 +81,16 @@ HudScope {
     UIPlayer {
         objectName: "player"
         moneyTmp: money; preMoneyTmp: preMoney; currencyAbbreviated: "HUD/currency"
-        preMoneyAnimator: bubble; positiveAnimatedText: "green"; negativeAnimatedText: "red"
+        preMoneyAnimator: bubbleAnimator; preMoneyAnimation: previewColor; positiveAnimatedText: gain; negativeAnimatedText: loss
         raycastBlocker: blocker; attributesLayout: layout; uiControl: control; uiPanels: panels
         uiAttributes: bars; uiAttributesStatuses: statuses
     }
     Item { id: comment; objectName: "comment"; visible: false }
     Text { id: commentText; objectName: "commentText" }
-    UICharacterComment { objectName: "speech"; panelAnimator: comment; contentTmp: commentText }
+    CanvasGroupAnimation { id: commentFade; target: comment
+        pattern.tweenableFloatPosition: [TweenableFloat { value: 0 }, TweenableFloat { value: 1; duration: 0.1 }] }
+    PanelAnimator { id: commentAnimator; panel: comment; mainAnimation: commentFade }
+    UICharacterComment { objectName: "speech"; panelAnimator: commentAnimator; contentTmp: commentText }
 
     Text { id: name; objectName: "name" }
     Text { id: day; objectName: "day" }
@@ -141,11 +151,13 @@ TEST_F(HudTest, MoneyFollowsTheCharacterAndItsPreviewShowsTheChangeUntilHidden)
     EXPECT_TRUE(Find<QQuickItem>("bubble")->isVisible());
     EXPECT_EQ(Text("preMoney"), QString::fromStdString("+" + Addons::Extensions::FormatAsMoney(250) + " c."));
     EXPECT_EQ(Text("money"), QString::fromStdString(Addons::Extensions::FormatAsMoney(1490) + " c."));
+    Run(0.2);
     EXPECT_EQ(Find<QObject>("preMoney")->property("color").value<QColor>(), QColor("green"));
     player->ShowPreMoney(-40);
     EXPECT_EQ(Text("preMoney"), QString::fromStdString(Addons::Extensions::FormatAsMoney(-40) + " c."));
 
     player->HidePreMoney();
+    Run(0.2);
     EXPECT_FALSE(Find<QQuickItem>("bubble")->isVisible());
     EXPECT_EQ(Text("money"), QString::fromStdString(Addons::Extensions::FormatAsMoney(1240) + " c."));
     EXPECT_TRUE(warnings.empty()) << warnings.front();
@@ -202,7 +214,7 @@ TEST_F(HudTest, StatisticsCardFollowsTheGameAndShowsTheNameLiterally)
     Slot().World->Weathers.Add(GameData::WeatherSO::WeatherType::Sunny);
     Slot().Player->Name.Set("Ann <b>Lee</b> Smith");
     Init<UI::UIStatistics>("statistics");
-    EXPECT_EQ(Text("name"), "Ann<br><font color=\"#808080\">&lt;b&gt;Lee&lt;/b&gt; Smith</font>");
+    EXPECT_EQ(Text("name"), QStringLiteral("Ann\n<#808080><\u2060b>Lee<\u2060/b> Smith"));
     EXPECT_EQ(Text("day"), "Day 1");
     EXPECT_EQ(Text("season"), "Winter");
     EXPECT_EQ(Text("trust0"), "Trust: 0 / 100");

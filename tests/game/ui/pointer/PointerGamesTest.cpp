@@ -1,9 +1,13 @@
+#include "engine/core/LocalizationSystem.h"
 #include "engine/scene/Pointer.h"
 #include "engine/scene/RectTransform.h"
+#include "framework/addons/Extensions.h"
 #include "game/ui/pointer/Draggable.h"
 #include "game/ui/pointer/Holdable.h"
+#include "game/ui/pointer/RoundChooser.h"
 #include "game/ui/pointer/UILineRendererAnimator.h"
 #include "tests/game/ui/UiTest.h"
+#include "tests/support/TempFolder.h"
 
 using namespace tamzo;
 using namespace tamzo::Test;
@@ -137,4 +141,80 @@ TEST_F(PointerGamesTest, DragStartsPastTheThresholdFollowsOnOneAxisAndStaysInIts
     EXPECT_DOUBLE_EQ(tile->rotation(), 0.0);
     Run(0.2);
     EXPECT_EQ(RectTransform(tile).WorldPosition(), at);
+}
+
+namespace {
+class RoundChooserTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        strings.Write("en/HUD.json", R"({"hours": "h", "minutes": "min", "coins": "c."})");
+        localization.Initialize();
+        ASSERT_NE(MakeScene(R"(
+Item {
+    Item { id: dial; visible: false }
+    Item { id: centre; objectName: "centre"; width: 10; height: 10; x: 195; y: 395 }
+    UILine { id: ring; width: 100; height: 100 }
+    UILineDrawer { id: drawer; ulLine: ring; drawType: UILineDrawer.Circle }
+    Text { id: action; objectName: "action" }
+    Text { id: value; objectName: "value" }
+    RoundChooser {
+        objectName: "chooser"
+        panelAnimator: dial; lineDrawer: drawer; lineDrawerTransform: centre; colorArray: ["red", "green"]
+        actionTextTmp: action; valueTextTmp: value
+        hourString: "HUD/hours"; minuteString: "HUD/minutes"; moneyString: "HUD/coins"
+    }
+})"),
+            nullptr);
+        Engine::Pointer::Shared().Watch(window.get());
+        chooser = Find<Gameplay::RoundChooser>("chooser");
+        chooser->Initialize(window->contentItem());
+    }
+    void Turn(QPointF world)
+    {
+        Engine::Pointer::Shared().Feed({200 + world.x(), 400 - world.y()}, true);
+        Frames(1);
+    }
+    QString Shown() const { return Find<QObject>("value")->property("text").toString(); }
+
+    Gameplay::RoundChooser* chooser = nullptr;
+    Tests::TempFolder strings;
+    Engine::LocalizationSystem localization {strings.Path()};
+    Engine::LocalizationSystem::Scope localizationScope {localization};
+    Engine::Lifetime owner;
+};
+} // namespace
+
+TEST_F(RoundChooserTest, TurningClockwiseFromTheTopRaisesTheValueAndTheTopCannotBeCrossed)
+{
+    Gameplay::RoundChooser::RoundChooserResult result;
+    chooser->Open({"Sleep until", QPointF(0, 120), Gameplay::RoundChooser::Format::Time, false},
+        {owner, [&result](Gameplay::RoundChooser::RoundChooserResult r) { result = r; }});
+    EXPECT_TRUE(chooser->IsOpen());
+    EXPECT_EQ(chooser->Value(), 0);
+    chooser->OnPointerDown();
+    Turn({50, 0});
+    EXPECT_EQ(chooser->Value(), 30);
+    EXPECT_EQ(Shown(), QString::fromStdString(Addons::Extensions::FormatAsHours(30) + " min"));
+    Turn({0, -50});
+    EXPECT_EQ(chooser->Value(), 60);
+    EXPECT_EQ(Shown(), QString::fromStdString(Addons::Extensions::FormatAsHours(60) + " h"));
+    Turn({-50, 0});
+    EXPECT_EQ(chooser->Value(), 90);
+    Turn({-5, 50}); // just left of the top: nearly all of it
+    const int nearEnd = chooser->Value();
+    EXPECT_GT(nearEnd, 110);
+    Turn({5, 50}); // over the top to just right of it: ignored
+    EXPECT_EQ(chooser->Value(), nearEnd);
+    chooser->OnPointerUp();
+    Turn({50, 0});
+    EXPECT_EQ(chooser->Value(), nearEnd);
+    chooser->Close(true);
+    EXPECT_EQ(result.Value, nearEnd);
+    EXPECT_TRUE(result.Result);
+
+    chooser->Open({"Lend", QPointF(0, 1000), Gameplay::RoundChooser::Format::Money, true}, {});
+    EXPECT_EQ(chooser->Value(), 0);
+    EXPECT_TRUE(Shown().startsWith("~ "));
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/model/config/ContentLibrary.h"
+#include "game/model/save/SlotSave.h"
+
+#include <optional>
+#include <string>
+
+namespace tamzo::App {
+
+/// Whether a saved game can be played with this game's content. A slot may hold a key that names
+/// nothing here (a difficulty, an item, a place): it loads and stays as it is, but playing it would
+/// read content that is not there.
+class SlotContentCheck
+{
+public:
+    /// The first key of `save` that names no content, as "item 9001"; nothing when all are known.
+    [[nodiscard]] static std::optional<std::string> Problem(
+        const Save::SlotSave& save, const GameData::ContentLibrary& content);
+};
+
+} // namespace tamzo::App

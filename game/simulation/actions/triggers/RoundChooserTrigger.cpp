@@ -1,0 +1,30 @@
+#include "game/simulation/actions/triggers/RoundChooserTrigger.h"
+
+#include "engine/core/Log.h"
+#include "framework/localization/LocalizationManager.h"
+
+namespace tamzo::Gameplay {
+
+void RoundChooserTrigger::Trigger()
+{
+    if (!_roundChooser) {
+        Engine::Log::Warning("RoundChooserTrigger: no dial to open");
+        return;
+    }
+    RoundChooser::RoundChooserData data;
+    data.IsApproximate = _isApproximate;
+    data.FormatAs = _format;
+    data.Range = _range;
+    data.ActionText
+        = QString::fromStdString(Localization::LocalizationManager::GetString(_actionText.toStdString()));
+    _roundChooser->Open(data,
+        Engine::Callback<RoundChooser::RoundChooserResult>(
+            this, [this](RoundChooser::RoundChooserResult result) {
+                if (result.Result)
+                    emit goodResult(result.Value);
+                else
+                    emit badResult(result.Value);
+            }));
+}
+
+} // namespace tamzo::Gameplay

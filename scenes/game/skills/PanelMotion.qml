@@ -1,0 +1,46 @@
+import QtQuick
+import Doorstep
+import Doorstep.Engine
+import Doorstep.Framework
+import Doorstep.Game.UI
+
+// How the street's panels come and go: the panel fades in while its card grows from the middle, in a
+// fifth of a second, and goes back the same way.
+Item {
+    id: motion
+    required property Item panel
+    required property Item card
+    property Item blocker: null
+    readonly property alias animator: animator
+
+    CanvasGroupAnimation {
+        id: fade
+        target: motion.panel
+        pattern {
+            behaviour: MovePattern.UntilEnd
+            tweenableFloatPosition: [
+                TweenableFloat { value: 0; duration: Theme.panelSeconds; ease: TweenableValue.InQuad },
+                TweenableFloat { value: 1; duration: Theme.panelSeconds; ease: TweenableValue.OutQuad }
+            ]
+        }
+    }
+    LocalChangeableAnimation {
+        id: grow
+        target: motion.card
+        pattern {
+            behaviour: MovePattern.UntilEnd
+            operation: LocalChangeablePattern.Scale
+            moveingPlatformPosition: [
+                TweenableVector { positionToGoLocal: Qt.vector3d(0.92, 0.92, 1); duration: Theme.panelSeconds; ease: TweenableValue.InQuad },
+                TweenableVector { positionToGoLocal: Qt.vector3d(1, 1, 1); duration: Theme.panelSeconds; ease: TweenableValue.OutBack }
+            ]
+        }
+    }
+    PanelAnimator {
+        id: animator
+        panel: motion.panel
+        raycastBlocker: motion.blocker
+        mainAnimation: fade
+        animations: [grow]
+    }
+}
