@@ -4,10 +4,15 @@
 #include "engine/scene/SceneLog.h"
 #include "framework/addons/Extensions.h"
 #include "framework/localization/LocalizationManager.h"
+#include "game/model/config/Enums.h"
 #include "game/simulation/actions/steps/AddAttributesConstructable.h"
 #include "game/simulation/actions/steps/MoneyOperationsConstructable.h"
 #include "game/simulation/actions/steps/TimeSpendConstructable.h"
 #include "game/simulation/actions/steps/UpdateCharacterActivityConstructable.h"
+#include "game/simulation/actions/triggers/OpenConfirmActionTrigger.h"
+#include "game/ui/effects/UIOneShotEffect.h"
+#include "game/ui/hud/UIPlayer.h"
+#include "game/ui/services/PanelAnimator.h"
 
 #include <QMetaEnum>
 
@@ -27,7 +32,106 @@ FitnessCenter::FitnessCenter(QObject* parent)
     : Behaviour(parent)
 { }
 
-FitnessCenter::~FitnessCenter() = default;
+FitnessCenter::~FitnessCenter()
+{
+    Texts::UnsubscribeOnLocaleChanged(_localeSubscription);
+}
+
+namespace {
+QColor Colour(const QVariant& value)
+{
+    const QColor colour = value.value<QColor>();
+    return colour.isValid() ? colour : QColor(QStringLiteral("#3A6795"));
+}
+} // namespace
+
+QString FitnessCenter::TimeLeft() const
+{
+    if (!_save)
+        return {};
+    const int minutes = _save->Player->Characteristics->FitnessCenterHours.Value();
+    if (minutes <= 0)
+        return {};
+    return "("
+        + QString::fromStdString(Addons::Extensions::FormatAsTime(
+            minutes, Text(_days).toStdString(), Text(_hours).toStdString(), Text(_minutes).toStdString()))
+        + ")";
+}
+
+QString FitnessCenter::Status() const
+{
+    return QString::fromStdString(Texts::GetString(_fitnessCenterEvent.toStdString(),
+        Engine::FormatArguments {Engine::NamedValues {{"TimeLeft", TimeLeft().toStdString()}}}));
+}
+
+QVariantList FitnessCenter::Tickets() const
+{
+    QVariantList list;
+    int index = 0;
+    for (const auto& ticket : _ticketsInfo) {
+        ++index;
+        const Engine::NamedValues values {
+            {"Level", Addons::Extensions::GetRomanNumber(index)},
+            {"Price", std::to_string(ticket.Price) + " " + Text(_currency).toStdString()},
+            {"Days", Addons::Extensions::FormatAsDays(ticket.Time) + " " + Text(_days).toStdString()},
+        };
+        list.append(QVariantMap {{"caption",
+                                     QString::fromStdString(Texts::GetString(
+                                         _subscription.toStdString(), Engine::FormatArguments {values}))},
+            {"color", ticket.Color}});
+    }
+    return list;
+}
+
+QVariantList FitnessCenter::Activities() const
+{
+    QVariantList list;
+    const QMetaEnum names = QMetaEnum::fromType<ActivityType>();
+    for (const auto& [type, button] : _buttons) {
+        list.append(QVariantMap {{"type", static_cast<int>(type)},
+            {"name", QString::fromLatin1(names.valueToKey(static_cast<int>(type)))}, {"text", button->Text},
+            {"interactable", button->Interactable}, {"color", _activitiesInfo.at(type).Color}});
+    }
+    return list;
+}
+
+void FitnessCenter::Open()
+{
+    _isOpen = true;
+    if (_panelAnimator)
+        _panelAnimator->Open();
+    if (_uiPlayer)
+        _uiPlayer->SetAttributesParentUpperPanels();
+    _timeHandler->Add(0.0F);
+    emit changed();
+}
+
+void FitnessCenter::Close()
+{
+    _isOpen = false;
+    if (_panelAnimator)
+        _panelAnimator->Close(Engine::Callback<>(this, [this] {
+            if (_uiPlayer)
+                _uiPlayer->RestoreAttributesParent();
+        }));
+    else if (_uiPlayer)
+        _uiPlayer->RestoreAttributesParent();
+    _timeHandler->Pop(objectName().toStdString());
+    emit changed();
+}
+
+void FitnessCenter::Train(int activityType)
+{
+    const auto found = _buttons.find(static_cast<ActivityType>(activityType));
+    if (found != _buttons.end() && found->second->Interactable)
+        found->second->Constructor->Trigger();
+}
+
+void FitnessCenter::PreviewTraining(int activityType, bool state)
+{
+    if (const auto found = _buttons.find(static_cast<ActivityType>(activityType)); found != _buttons.end())
+        found->second->Constructor->ShowPreAttributes(state);
+}
 
 int FitnessCenter::Characteristic(CharacteristicType type) const
 {
@@ -78,7 +182,8 @@ void FitnessCenter::Initialize()
     _ticketsInfo.clear();
     for (const QVariant& entry : _ticketsInfoAuthored) {
         const QVariantMap map = entry.toMap();
-        _ticketsInfo.push_back({map.value("price").toInt(), map.value("time").toInt()});
+        _ticketsInfo.push_back(
+            {Colour(map.value("color")), map.value("price").toInt(), map.value("time").toInt()});
     }
     const QMetaEnum activities = QMetaEnum::fromType<ActivityType>();
     for (auto it = _activitiesInfoAuthored.begin(); it != _activitiesInfoAuthored.end(); ++it) {
@@ -94,6 +199,7 @@ void FitnessCenter::Initialize()
         const QVariantMap map = it.value().toMap();
         const QVariantList range = map.value("timeRange").toList();
         Activity activity;
+        activity.Color = Colour(map.value("color"));
         activity.String = map.value("string").toString();
         activity.TimeRange = {range.value(0).toInt(), range.value(1).toInt()};
         activity.Value = map.value("value").toFloat();
@@ -111,9 +217,22 @@ void FitnessCenter::Initialize()
             steps.push_back(std::move(step));
         }
         const QVariantMap attributes = map.value("attributes").toMap();
-        if (!attributes.isEmpty()) {
+        for (auto attribute = attributes.begin(); attribute != attributes.end(); ++attribute) {
+            if (const auto key = GameData::Enums::FromNameOrNumber<Constructable::AttributeType>(
+                    attribute.key().toStdString()))
+                activity.Attributes.insert_or_assign(*key, attribute.value().toFloat());
+            else
+                Engine::SceneLog::Fault(this,
+                    QStringLiteral("%1: '%2' of an activity is no attribute")
+                        .arg(Engine::SceneLog::Describe(this), attribute.key()));
+        }
+        _activitiesInfo.at(type).Attributes = activity.Attributes;
+        if (!activity.Attributes.empty()) {
             auto step = std::make_shared<AddAttributesConstructable>();
-            step->SetAttributesMap(attributes);
+            AddAttributesConstructable::Values values;
+            for (const auto& [key, value] : activity.Attributes)
+                values.insert_or_assign(key, value);
+            step->Build(runner, values);
             steps.push_back(std::move(step));
         }
         if (activity.TimeRange.y > 0) {
@@ -145,6 +264,11 @@ void FitnessCenter::Initialize()
     data.ActivityReloadTime.Added.Subscribe(this, [this](const auto& added) { UpdateActivity(added.Key); });
     data.ActivityReloadTime.Replaced.Subscribe(
         this, [this](const auto& replaced) { UpdateActivity(replaced.Key); });
+    _localeSubscription = Texts::SubscribeOnLocaleChanged([this](auto) {
+        for (const auto& [type, button] : _buttons)
+            UpdateActivity(type);
+        emit changed();
+    });
 }
 
 bool FitnessCenter::OnTicketClicked(int index)
@@ -157,6 +281,10 @@ bool FitnessCenter::OnTicketClicked(int index)
         return false;
     }
     _choosedTicket = index;
+    const auto& ticket = _ticketsInfo[static_cast<std::size_t>(index)];
+    if (_confirmActionTrigger)
+        _confirmActionTrigger->Trigger(Engine::NamedValues {{"Price", std::to_string(ticket.Price)},
+            {"Days", Addons::Extensions::FormatAsDays(ticket.Time)}});
     return true;
 }
 
@@ -165,10 +293,13 @@ void FitnessCenter::BuyTicket()
     if (_choosedTicket < 0)
         return;
     const auto& ticket = _ticketsInfo[static_cast<std::size_t>(_choosedTicket)];
+    if (_uiEffectsPlayer)
+        _uiEffectsPlayer->Play(UI::UIOneShotEffect::OneShotEffect::Purchased);
     auto& player = *_save->Player;
     player.Money.Set(player.Money.Value() - ticket.Price);
     auto& hours = player.Characteristics->FitnessCenterHours;
     hours.Set(hours.Value() + ticket.Time);
+    emit changed();
 }
 
 void FitnessCenter::OnTimeElapsed(int minutes)

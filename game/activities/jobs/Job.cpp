@@ -12,6 +12,8 @@
 #include "game/simulation/actions/steps/MoneyOperationsConstructable.h"
 #include "game/simulation/actions/steps/TimeSpendConstructable.h"
 #include "game/simulation/actions/steps/UpdateCharacterPropertyConstructable.h"
+#include "game/simulation/character/SkillCheck.h"
+#include "game/simulation/character/SkillCheckConstructable.h"
 
 #include <QMetaEnum>
 
@@ -60,7 +62,35 @@ Job::Job(QObject* parent)
     : Behaviour(parent)
 { }
 
-Job::~Job() = default;
+Job::~Job()
+{
+    Texts::UnsubscribeOnLocaleChanged(_localeSubscription);
+}
+
+void Job::RefreshLabels()
+{
+    const auto& data = *_save->Player->Job;
+    for (const auto& [type, leveling] : data.PartJobLevels) {
+        const auto it = _partJobButtons.find(type);
+        const auto job = _jobsDict->PartTime.find(type);
+        if (it != _partJobButtons.end() && job != _jobsDict->PartTime.end())
+            it->second->Label
+                = Label(job->second, data.GetSalary(type, job->second), leveling->Level.Value());
+    }
+    for (const auto& [type, leveling] : data.FullJobLevels) {
+        const auto it = _fullJobButtons.find(type);
+        const auto job = _jobsDict->FullTime.find(type);
+        if (it != _fullJobButtons.end() && job != _jobsDict->FullTime.end())
+            it->second->Label
+                = Label(job->second, data.GetSalary(type, job->second), leveling->Level.Value());
+    }
+    if (_searchInteractable)
+        _searchText = Text(Texts::GetString(_searchJob.toStdString()));
+    else
+        UpdateSearchButton();
+    emit buttonsChanged();
+    emit changed();
+}
 
 void Job::Comment(const QString& reference)
 {
@@ -84,6 +114,12 @@ GameTriggersConstructor::Steps Job::BuildShift(
     if (job.TimeWaste.x > 0 && job.TimeWaste.y > 0) {
         auto step = std::make_shared<TimeSpendConstructable>();
         step->Build(runner, {job.TimeWaste.x, job.TimeWaste.y});
+        steps.push_back(std::move(step));
+    }
+    if (_skillCheck) {
+        // The dial's target is drawn once per build: every shift of this runner aims at the same arc.
+        auto step = std::make_shared<SkillCheckConstructable>();
+        step->Build(runner, _skillCheck, Engine::Random::Shared().Range(0.3F, 0.5F), 1.0F);
         steps.push_back(std::move(step));
     }
     if (job.PlayerExperiance > 0) {
@@ -141,20 +177,86 @@ QString Job::Label(const GameData::JobSO& job, int salary, int level) const
 }
 
 template <typename Type>
-int Job::SiblingIndex(const tsl::ordered_map<Type, std::shared_ptr<JobButton>>& buttons, Type type) const
+void Job::Place(
+    const tsl::ordered_map<Type, std::shared_ptr<JobButton>>& buttons, std::vector<Type>& order, Type type)
 {
-    if (buttons.size() < 2)
-        return 0;
-    int best = 0;
-    int bestDistance = std::numeric_limits<int>::max();
-    for (const auto& [other, button] : buttons) {
-        const int distance = std::abs(static_cast<int>(other) - static_cast<int>(type));
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = button->SiblingIndex;
+    // Right under the heading while the kind has fewer than two buttons; else in the place of the button
+    // whose job is nearest by number (the first of a tie in the buttons' order), which moves down one.
+    if (std::find(order.begin(), order.end(), type) != order.end())
+        return;
+    std::size_t at = 0;
+    if (order.size() >= 2) {
+        int bestDistance = std::numeric_limits<int>::max();
+        Type nearest = type;
+        for (const auto& [other, button] : buttons) {
+            const int distance = std::abs(static_cast<int>(other) - static_cast<int>(type));
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                nearest = other;
+            }
         }
+        at = static_cast<std::size_t>(std::find(order.begin(), order.end(), nearest) - order.begin());
     }
-    return best;
+    order.insert(order.begin() + static_cast<std::ptrdiff_t>(std::min(at, order.size())), type);
+    Renumber(buttons, order);
+}
+
+template <typename Type>
+void Job::Renumber(
+    const tsl::ordered_map<Type, std::shared_ptr<JobButton>>& buttons, std::vector<Type>& order)
+{
+    int index = 0;
+    for (const Type type : order) {
+        if (const auto it = buttons.find(type); it != buttons.end())
+            it->second->SiblingIndex = index;
+        ++index;
+    }
+}
+
+template <typename Type>
+QVariantList Job::Describe(
+    const tsl::ordered_map<Type, std::shared_ptr<JobButton>>& buttons, const std::vector<Type>& order)
+{
+    QVariantList list;
+    for (const Type type : order) {
+        const auto it = buttons.find(type);
+        if (it == buttons.end())
+            continue;
+        const JobButton& button = *it->second;
+        list.append(QVariantMap {{"type", static_cast<int>(type)}, {"name", Text(EnumName(type))},
+            {"label", button.Label}, {"fill", button.LevelingFill}, {"bold", button.Bold},
+            {"color", button.Color}});
+    }
+    return list;
+}
+
+QVariantList Job::FullJobs() const
+{
+    return Describe(_fullJobButtons, _fullOrder);
+}
+
+QVariantList Job::PartJobs() const
+{
+    return Describe(_partJobButtons, _partOrder);
+}
+
+void Job::WorkShift(int partJobType)
+{
+    if (const auto it = _partJobButtons.find(static_cast<JobType>(partJobType)); it != _partJobButtons.end())
+        it->second->Constructor->Trigger();
+}
+
+void Job::PreviewShift(int partJobType, bool state)
+{
+    if (const auto it = _partJobButtons.find(static_cast<JobType>(partJobType)); it != _partJobButtons.end())
+        it->second->Constructor->ShowPreAttributes(state);
+}
+
+void Job::OpenContract(int fullJobType)
+{
+    emit openContractEvent(fullJobType);
+    if (_jobStart)
+        _jobStart->Open(static_cast<FullJobType>(fullJobType));
 }
 
 void Job::AddPartJob(JobType type, const std::shared_ptr<JobData::JobLeveling>& leveling)
@@ -172,7 +274,8 @@ void Job::AddPartJob(JobType type, const std::shared_ptr<JobData::JobLeveling>& 
     const int level = leveling->Level.Value();
 
     auto button = std::make_shared<JobButton>();
-    button->SiblingIndex = SiblingIndex(_partJobButtons, type);
+    button->Color
+        = QColor::fromRgbF(job.ButtonColor.r, job.ButtonColor.g, job.ButtonColor.b, job.ButtonColor.a);
     button->Constructor = std::make_unique<GameTriggersConstructor>();
     auto* runner = button->Constructor.get();
     auto steps = BuildShift(runner, EnumName(type), job, salary);
@@ -186,7 +289,9 @@ void Job::AddPartJob(JobType type, const std::shared_ptr<JobData::JobLeveling>& 
     runner->Initialize(&player, _save->World.get(), _uiPlayer);
     button->Label = Label(job, salary, level);
     button->LevelingFill = LevelingFill(job, *leveling);
+    Place(_partJobButtons, _partOrder, type);
     _partJobButtons.insert_or_assign(type, button);
+    Renumber(_partJobButtons, _partOrder);
 
     leveling->Level.Skip(1).Subscribe(this, [this, type](int value) { OnPartLevel(type, value); });
     leveling->Experiance().Skip(1).Subscribe(this, [this, type, leveling](int) {
@@ -210,11 +315,14 @@ void Job::AddFullJob(FullJobType type, const std::shared_ptr<JobData::JobLevelin
     const GameData::FullJobSO& job = found->second;
     const int salary = _save->Player->Job->GetSalary(type, job);
     auto button = std::make_shared<JobButton>();
-    button->SiblingIndex = SiblingIndex(_fullJobButtons, type);
+    button->Color
+        = QColor::fromRgbF(job.ButtonColor.r, job.ButtonColor.g, job.ButtonColor.b, job.ButtonColor.a);
     button->Constructor = std::make_unique<GameTriggersConstructor>();
     button->Label = Label(job, salary, leveling->Level.Value());
     button->LevelingFill = LevelingFill(job, *leveling);
+    Place(_fullJobButtons, _fullOrder, type);
     _fullJobButtons.insert_or_assign(type, button);
+    Renumber(_fullJobButtons, _fullOrder);
 
     leveling->Level.Skip(1).Subscribe(this, [this, type](int value) { OnFullLevel(type, value); });
     leveling->Experiance().Skip(1).Subscribe(this, [this, type, leveling](int) {
@@ -452,10 +560,14 @@ void Job::Initialize()
         this, [this](const auto& added) { AddPartJob(added.Key, added.Value); });
     job.FullJobLevels.Removed.Subscribe(this, [this](const auto& removed) {
         _fullJobButtons.erase(removed.Key);
+        std::erase(_fullOrder, removed.Key);
+        Renumber(_fullJobButtons, _fullOrder);
         emit buttonsChanged();
     });
     job.PartJobLevels.Removed.Subscribe(this, [this](const auto& removed) {
         _partJobButtons.erase(removed.Key);
+        std::erase(_partOrder, removed.Key);
+        Renumber(_partJobButtons, _partOrder);
         emit buttonsChanged();
     });
     job.Reputation().Subscribe(this, &Job::OnReputation);
@@ -473,6 +585,7 @@ void Job::Initialize()
     for (const auto& [type, leveling] : job.PartJobLevels)
         AddPartJob(type, leveling);
     UpdateSearchButton();
+    _localeSubscription = Texts::SubscribeOnLocaleChanged([this](auto) { RefreshLabels(); });
     _initialized = true;
 }
 

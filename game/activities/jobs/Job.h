@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/Lifetime.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/IInitializable.h"
 #include "engine/scene/Inject.h"
+#include "game/activities/jobs/JobStart.h"
 #include "game/model/config/FullJobSO.h"
 #include "game/model/config/JobSO.h"
 #include "game/model/config/JobsDictSO.h"
@@ -11,16 +13,21 @@
 #include "game/simulation/actions/GameTriggersConstructor.h"
 #include "game/ui/analytics/FirebaseAnalyticsSender.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <tsl/ordered_map.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tamzo::Gameplay {
+
+class SkillCheck;
 
 /// The jobs screen: a button for every job the character owns, the go-to-work button of the held
 /// full-time job, the rings of its visits, deadline and the job reputation, and the search for new jobs.
@@ -44,6 +51,10 @@ class Job : public Engine::Behaviour, public GameBehaviour::IInitializable
     Q_PROPERTY(QString income MEMBER _income REQUIRED)
     Q_PROPERTY(QString fired MEMBER _fired REQUIRED)
     Q_PROPERTY(QString onJobFailed MEMBER _onJobFailed REQUIRED)
+    Q_PROPERTY(tamzo::Gameplay::JobStart* jobStart MEMBER _jobStart)
+    Q_MOC_INCLUDE("game/simulation/character/SkillCheck.h")
+    /// The timing dial every shift is judged by.
+    Q_PROPERTY(tamzo::Gameplay::SkillCheck* skillCheck MEMBER _skillCheck)
 
     // What the screen shows.
     Q_PROPERTY(int visits READ Visits NOTIFY changed)
@@ -60,6 +71,9 @@ class Job : public Engine::Behaviour, public GameBehaviour::IInitializable
     Q_PROPERTY(float reputationProgress READ ReputationProgress NOTIFY changed)
     Q_PROPERTY(QString searchText READ SearchText NOTIFY changed)
     Q_PROPERTY(bool searchInteractable READ SearchInteractable NOTIFY changed)
+    /// The owned jobs' buttons in the order they stand, each `{type, label, fill, bold, color}`.
+    Q_PROPERTY(QVariantList fullJobs READ FullJobs NOTIFY buttonsChanged)
+    Q_PROPERTY(QVariantList partJobs READ PartJobs NOTIFY buttonsChanged)
 
 public:
     using FullJobType = GameData::FullJobSO::FullJobType;
@@ -78,6 +92,7 @@ public:
     {
         std::unique_ptr<GameTriggersConstructor> Constructor;
         QString Label;
+        QColor Color;
         float LevelingFill = 0.0F;
         bool Bold = false;
         int SiblingIndex = 0;
@@ -89,6 +104,12 @@ public:
     void Initialize() override;
     /// Finds one job the character is educated enough for.
     Q_INVOKABLE void AddRandomJob();
+    /// A part-time job's button: one shift.
+    Q_INVOKABLE void WorkShift(int partJobType);
+    /// A part-time job's button held down (true) or let go: the shift's effect previewed.
+    Q_INVOKABLE void PreviewShift(int partJobType, bool state);
+    /// A full-time job's button: its contract.
+    Q_INVOKABLE void OpenContract(int fullJobType);
 
     [[nodiscard]] int Visits() const;
     [[nodiscard]] int MaxVisits() const;
@@ -104,6 +125,8 @@ public:
     [[nodiscard]] float ReputationProgress() const { return _progress.at(JobProgressType::Reputation); }
     [[nodiscard]] QString SearchText() const { return _searchText; }
     [[nodiscard]] bool SearchInteractable() const { return _searchInteractable; }
+    [[nodiscard]] QVariantList FullJobs() const;
+    [[nodiscard]] QVariantList PartJobs() const;
 
     [[nodiscard]] const tsl::ordered_map<FullJobType, std::shared_ptr<JobButton>>& FullJobButtons() const
     {
@@ -136,8 +159,17 @@ private:
     void OnFullLevel(FullJobType type, int level);
     [[nodiscard]] QString Label(const GameData::JobSO& job, int salary, int level) const;
     template <typename Type>
-    int SiblingIndex(const tsl::ordered_map<Type, std::shared_ptr<JobButton>>& buttons, Type type) const;
+    static void Place(const tsl::ordered_map<Type, std::shared_ptr<JobButton>>& buttons,
+        std::vector<Type>& order, Type type);
+    template <typename Type>
+    static void Renumber(
+        const tsl::ordered_map<Type, std::shared_ptr<JobButton>>& buttons, std::vector<Type>& order);
+    template <typename Type>
+    static QVariantList Describe(
+        const tsl::ordered_map<Type, std::shared_ptr<JobButton>>& buttons, const std::vector<Type>& order);
     void UpdateSearchButton();
+    /// Writes every button's caption again, in the language now chosen.
+    void RefreshLabels();
     void OnDayChanged(int day);
     void OnIsWorking(bool working);
     void OnVisits(int visits);
@@ -153,6 +185,11 @@ private:
     tsl::ordered_map<JobType, std::shared_ptr<JobButton>> _partJobButtons;
     QPointer<UI::UIPlayer> _uiPlayer;
     QPointer<GameTriggersConstructor> _goToJob;
+    QPointer<JobStart> _jobStart;
+    QPointer<SkillCheck> _skillCheck;
+    /// The buttons of each kind in the order they stand under their heading.
+    std::vector<FullJobType> _fullOrder;
+    std::vector<JobType> _partOrder;
     QPointer<Analytics::FirebaseAnalyticsSender> _analyticsSender;
     QVariantMap _finishStudyFirst;
     QString _jobFoundComment;
@@ -170,6 +207,7 @@ private:
     bool _searchInteractable = true;
     bool _initialized = false;
     bool _incomeDue = false;
+    Engine::Subscription _localeSubscription;
 };
 
 } // namespace tamzo::Gameplay

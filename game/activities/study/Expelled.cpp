@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "framework/localization/LocalizationManager.h"
+#include "game/ui/services/PanelAnimator.h"
 
 namespace tamzo::Gameplay {
 
@@ -18,6 +19,8 @@ void Expelled::Open(bool isPositive, const QString& description, const QString& 
     _rector = rector;
     _isPositive = isPositive;
     _isOpen = true;
+    if (_panelAnimator)
+        _panelAnimator->Open();
     _signature.clear();
     _signatureInteractable = true;
     _stamped = false;
@@ -47,6 +50,8 @@ Engine::Task<void> Expelled::SignAsync()
 void Expelled::Close()
 {
     _isOpen = false;
+    if (_panelAnimator)
+        _panelAnimator->Close();
     if (_timeHandler)
         _timeHandler->Pop(objectName().toStdString());
     emit changed();

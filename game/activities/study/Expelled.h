@@ -5,8 +5,16 @@
 #include "engine/scene/Inject.h"
 #include "game/model/world/PanelsHandler.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+
+namespace tamzo::Animations {
+class PanelAnimator;
+}
+namespace tamzo::UI {
+class UIStudyTip;
+}
 
 namespace tamzo::Gameplay {
 
@@ -16,6 +24,8 @@ class Expelled : public Engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("game/ui/services/PanelAnimator.h")
+    Q_PROPERTY(tamzo::Animations::PanelAnimator* panelAnimator MEMBER _panelAnimator)
     /// Pictures of signatures, one drawn per letter.
     Q_PROPERTY(QStringList signaturesArray MEMBER _signaturesArray REQUIRED)
     Q_PROPERTY(float animationDelay MEMBER _animationDelay)
@@ -55,6 +65,7 @@ private:
     Engine::Task<void> SignAsync();
 
     Engine::Inject<PanelsHandler> _timeHandler {this, "timeHandler"};
+    QPointer<Animations::PanelAnimator> _panelAnimator;
     QStringList _signaturesArray;
     float _animationDelay = 0.4F;
     bool _isOpen = false;

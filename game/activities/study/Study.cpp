@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/activities/study/Expelled.h"
+#include "game/simulation/actions/triggers/OpenConfirmActionTrigger.h"
 #include "game/ui/analytics/FirebaseAnalyticsSender.h"
 
 #include <QMetaEnum>
@@ -146,6 +147,7 @@ void Study::StudyOver(ExpelledReason reason)
         const QString text = Text(course->GoodResult);
         data.Education.Set(static_cast<EducationType>(static_cast<int>(data.Education.Value()) + 1));
         data.Reset();
+        Ask(_examGoodConfirm, course->GoodResult);
         emit examGoodEvent(text);
         return;
     }
@@ -153,7 +155,8 @@ void Study::StudyOver(ExpelledReason reason)
     switch (reason) {
     case ExpelledReason::Debt: {
         const bool lastChance = course->LastExamRetakes > 0 && data.ExamLives.Value() <= 0.0F;
-        const QString text = Text(lastChance ? course->BadResultRetake : course->BadResult);
+        const GameData::LocalizedText& result = lastChance ? course->BadResultRetake : course->BadResult;
+        const QString text = Text(result);
         if (data.ExamLives.Value() > 0.0F) {
             data.ExamLives.Set(data.ExamLives.Value() - 1.0F);
             data.DaysBeforeExam.Set(static_cast<float>(course->DaysBeforeRetake));
@@ -161,6 +164,7 @@ void Study::StudyOver(ExpelledReason reason)
         } else {
             data.Reset();
         }
+        Ask(_examBadConfirm, result);
         emit examBadEvent(text);
         break;
     }
@@ -171,12 +175,21 @@ void Study::StudyOver(ExpelledReason reason)
     case ExpelledReason::IntermediateWorkFailed: {
         const QString text = Text(course->IntermediateWorkFailed);
         data.Reset();
+        Ask(_examBadConfirm, course->IntermediateWorkFailed);
         emit examBadEvent(text);
         break;
     }
     case ExpelledReason::Release:
         break;
     }
+}
+
+void Study::Ask(OpenConfirmActionTrigger* dialog, const GameData::LocalizedText& text)
+{
+    if (dialog == nullptr)
+        return;
+    dialog->ChangeString(QString::fromStdString(text.ToText()));
+    dialog->Trigger();
 }
 
 void Study::ShowDeduction()

@@ -17,6 +17,7 @@
 namespace tamzo::Gameplay {
 
 class Expelled;
+class OpenConfirmActionTrigger;
 
 /// The character's courses day by day: skips, intermediate works, the last exam and how a course ends.
 class Study : public Engine::Behaviour, public GameBehaviour::IInitializable
@@ -25,6 +26,10 @@ class Study : public Engine::Behaviour, public GameBehaviour::IInitializable
     Q_INTERFACES(tamzo::GameBehaviour::IInitializable)
     QML_ELEMENT
     Q_MOC_INCLUDE("game/activities/study/Expelled.h")
+    Q_MOC_INCLUDE("game/simulation/actions/triggers/OpenConfirmActionTrigger.h")
+    /// The result dialogs; each takes the course's text before it opens.
+    Q_PROPERTY(tamzo::Gameplay::OpenConfirmActionTrigger* examGoodConfirm MEMBER _examGoodConfirm)
+    Q_PROPERTY(tamzo::Gameplay::OpenConfirmActionTrigger* examBadConfirm MEMBER _examBadConfirm)
     Q_PROPERTY(tamzo::Gameplay::StudyMachine* machine MEMBER _machine REQUIRED)
     Q_PROPERTY(tamzo::Gameplay::Expelled* expelled MEMBER _expelled)
     Q_PROPERTY(tamzo::Analytics::FirebaseAnalyticsSender* analyticsSender MEMBER _analyticsSender)
@@ -68,6 +73,7 @@ private:
     void OnDayChanged(int day);
     void StudyOver(ExpelledReason reason);
     void UpdateTitle();
+    static void Ask(OpenConfirmActionTrigger* dialog, const GameData::LocalizedText& text);
     void Send(const std::string& event, const std::string& parameter);
     [[nodiscard]] const GameData::StudySO* LearningStudy() const { return _machine->LearningStudySO(); }
     [[nodiscard]] StudyData& Data() const { return *_save->Player->Study; }
@@ -76,6 +82,8 @@ private:
     Engine::Inject<const GameData::StudiesDictSO> _studiesDictSO {this, "studiesDict"};
     ExpelledReason _reason = ExpelledReason::Debt;
     QPointer<Expelled> _expelled;
+    QPointer<OpenConfirmActionTrigger> _examGoodConfirm;
+    QPointer<OpenConfirmActionTrigger> _examBadConfirm;
     QPointer<StudyMachine> _machine;
     QPointer<Analytics::FirebaseAnalyticsSender> _analyticsSender;
     QVariantMap _expelledDescriptions;

@@ -3,7 +3,10 @@
 #include "engine/core/Rounding.h"
 #include "engine/scene/SceneLog.h"
 #include "framework/localization/LocalizationManager.h"
+#include "game/activities/map/GoToDestinationConstructable.h"
+#include "game/activities/map/Movement.h"
 #include "game/simulation/actions/steps/AddAttributesConstructable.h"
+#include "game/simulation/actions/steps/ShowMessageConstructable.h"
 #include "game/simulation/actions/steps/TimeSpendConstructable.h"
 
 #include <QMetaEnum>
@@ -110,6 +113,11 @@ void StudyMachine::SetupActionButtonsLogic()
             continue;
         const auto& a = found->second;
         GameTriggersConstructor::Steps steps;
+        if (a.RequireDestination && _movement) {
+            auto step = std::make_shared<GoToDestinationConstructable>();
+            step->Build(runner, a.Destination, _movement);
+            steps.push_back(std::move(step));
+        }
         if (!a.Attributes.empty()) {
             auto step = std::make_shared<AddAttributesConstructable>();
             AddAttributesConstructable::Values values;
@@ -131,6 +139,12 @@ void StudyMachine::SetupActionButtonsLogic()
         experiance->Build(
             runner, Property::PlayerExperiance, Operation::Add, static_cast<float>(a.Experiance));
         steps.push_back(std::move(experiance));
+        if (_showMessage) {
+            auto comment = std::make_shared<ShowMessageConstructable>();
+            comment->Build(runner, _showMessage, ShowMessageConstructable::MessageType::Comment,
+                QString::fromStdString(a.Comments.ToText()), true);
+            steps.push_back(std::move(comment));
+        }
         runner->SetSequence(std::move(steps));
         runner->Initialize(_save->Player.get(), _save->World.get(), runner->UiPlayer());
     }

@@ -20,6 +20,9 @@
 
 namespace tamzo::Gameplay {
 
+class Movement;
+class ShowMessageTrigger;
+
 /// The study screen: the enrolment buttons while no course runs and, during a course, the buttons of the
 /// stage's study actions with their sequences and the stage's progress rings. It changes no study value
 /// itself; its buttons' sequences do, and `Study` moves it from stage to stage.
@@ -32,6 +35,12 @@ class StudyMachine : public Engine::StateMachine<StudyData::StudyStage>
     Q_PROPERTY(QString studyWillBeTomorrow MEMBER _studyWillBeTomorrow REQUIRED)
     Q_PROPERTY(QString skips MEMBER _skips REQUIRED)
     Q_PROPERTY(QString daysAbbreviation MEMBER _daysAbbreviation REQUIRED)
+    Q_MOC_INCLUDE("game/activities/map/Movement.h")
+    Q_MOC_INCLUDE("game/simulation/actions/triggers/ShowMessageTrigger.h")
+    /// Where the actions' comments go.
+    Q_PROPERTY(tamzo::Gameplay::ShowMessageTrigger* showMessage MEMBER _showMessage)
+    /// The walk to the place an action needs; without it the action is done where the character is.
+    Q_PROPERTY(tamzo::Gameplay::Movement* movement MEMBER _movement)
     /// Level name to `{visible, interactable, label}`.
     Q_PROPERTY(QVariantMap enrollButtons READ EnrollButtons NOTIFY changed)
     /// Action name to `{visible, interactable, label}`.
@@ -144,6 +153,8 @@ private:
     tsl::ordered_map<EducationType, ButtonView> _enroll;
     tsl::ordered_map<StudyAction, ButtonView> _actionViews;
     tsl::ordered_map<ProgressType, ProgressView> _progressViews;
+    QPointer<ShowMessageTrigger> _showMessage;
+    QPointer<Movement> _movement;
     QString _studyWillBeTomorrow;
     QString _skips;
     QString _daysAbbreviation;

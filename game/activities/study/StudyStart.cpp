@@ -5,6 +5,8 @@
 #include "game/model/character/WriteData.h"
 #include "game/model/config/WriteSO.h"
 #include "game/ui/analytics/FirebaseAnalyticsSender.h"
+#include "game/ui/rows/UIStudyTip.h"
+#include "game/ui/services/PanelAnimator.h"
 
 #include <QMetaEnum>
 
@@ -34,8 +36,16 @@ void StudyStart::Open(EducationType type)
     const auto& course = found->second;
     _shown = type;
     _isOpen = true;
+    if (_panelAnimator)
+        _panelAnimator->Open();
     _studyName = Text(course.Enroll);
     _headerColor = QColor::fromRgbF(course.Color.r, course.Color.g, course.Color.b, course.Color.a);
+    int tip = 0;
+    for (UI::UIStudyTip* card : _tips) {
+        if (card != nullptr)
+            card->SetInfo(course, tip);
+        ++tip;
+    }
     _startText = QString::fromStdString(
         tamzo::Localization::LocalizationManager::GetString(_startStudy.toStdString()));
     _startInteractable = true;
@@ -76,6 +86,8 @@ void StudyStart::Enroll()
 void StudyStart::Close()
 {
     _isOpen = false;
+    if (_panelAnimator)
+        _panelAnimator->Close();
     _timeHandler->Pop(objectName().toStdString());
     emit changed();
 }

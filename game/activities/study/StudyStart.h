@@ -8,9 +8,17 @@
 #include "game/ui/analytics/FirebaseAnalyticsSender.h"
 
 #include <QColor>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
+
+namespace tamzo::Animations {
+class PanelAnimator;
+}
+namespace tamzo::UI {
+class UIStudyTip;
+}
 
 namespace tamzo::Gameplay {
 
@@ -20,9 +28,14 @@ class StudyStart : public Engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("game/ui/services/PanelAnimator.h")
+    Q_PROPERTY(tamzo::Animations::PanelAnimator* panelAnimator MEMBER _panelAnimator)
     /// Level name ("School", ...) to the diary note it unlocks ("HowToStudy", ...).
     Q_PROPERTY(QVariantMap writesToUnlock MEMBER _writesToUnlock REQUIRED)
     Q_PROPERTY(QString startStudy MEMBER _startStudy REQUIRED)
+    Q_MOC_INCLUDE("game/ui/rows/UIStudyTip.h")
+    /// The tip cards, filled with the shown course's tips in order.
+    Q_PROPERTY(QList<tamzo::UI::UIStudyTip*> tips MEMBER _tips)
     Q_PROPERTY(tamzo::Analytics::FirebaseAnalyticsSender* analyticsSender MEMBER _analyticsSender)
     Q_PROPERTY(bool isOpen READ IsOpen NOTIFY changed)
     Q_PROPERTY(QString studyName READ StudyName NOTIFY changed)
@@ -55,9 +68,11 @@ signals:
 private:
     Engine::Inject<Save::SlotSave> _save {this, "save"};
     Engine::Inject<PanelsHandler> _timeHandler {this, "timeHandler"};
+    QPointer<Animations::PanelAnimator> _panelAnimator;
     Engine::Inject<const GameData::StudiesDictSO> _studiesDict {this, "studiesDict"};
     QVariantMap _writesToUnlock;
     QString _startStudy;
+    QList<UI::UIStudyTip*> _tips;
     QPointer<Analytics::FirebaseAnalyticsSender> _analyticsSender;
     bool _isOpen = false;
     EducationType _shown = EducationType::School;
