@@ -33,15 +33,15 @@ Item {
             Column {
                 width: parent.width
                 spacing: Theme.gap
-                Row {
+                Column {
                     width: parent.width
-                    spacing: Theme.gap
+                    spacing: 6
                     Repeater {
                         model: [["Power", center.power], ["Endurance", center.endurance], ["Agility", center.agility]]
                         CareerRing {
                             required property var modelData
                             objectName: "fitness." + modelData[0]
-                            width: (parent.width - 2 * Theme.gap) / 3
+                            width: parent.width
                             caption: "Career/" + modelData[0]
                             text: modelData[1] + "%"
                             amount: modelData[1] / 100
