@@ -31,6 +31,7 @@ HarnessScope {
         HarnessButton { objectName: "harness.cash"; text: "+5000"; onPointerClickEvent: scope.AddMoney(5000) }
         HarnessButton { objectName: "harness.hours"; text: "+6h"; onPointerClickEvent: scope.AddTime(360) }
         HarnessButton { objectName: "harness.day"; text: "+1d"; onPointerClickEvent: scope.AddTime(1440) }
+        HarnessButton { objectName: "harness.morning"; text: scope.ru ? "Утро" : "6:00"; onPointerClickEvent: scope.NextMorning() }
         HarnessButton { objectName: "harness.language"; text: scope.ru ? "EN" : "RU"
             onPointerClickEvent: ScenarioTools.SelectLanguage(scope.ru ? "en" : "ru") }
     }
