@@ -290,3 +290,48 @@ TEST_F(Courses, AnUnpreparedIntermediateWorkSlowsTheVisitsDownToNothingOrEndsThe
         }
     }
 }
+
+TEST_F(Courses, AGameStartedAgainMidCourseGoesOnFromTheSavedDay)
+{
+    Start();
+    start.Enroll();
+    NextDay();
+    visit.Trigger();
+    NextDay();
+    visit.Trigger();
+    NextDay();
+    NextDay(); // missed
+    ASSERT_EQ(Data().Stage.Value(), Stage::Study);
+    ASSERT_FLOAT_EQ(Data().Skips.Value(), 0.25F);
+
+    // Saved and started again: new components over the slot read back from its stored form.
+    const auto saved = std::static_pointer_cast<Save::SlotSave>(slot->FromDTO(slot->ToDTO()));
+    Engine::Container again;
+    again.RegisterInstance(saved);
+    again.RegisterInstance(dict);
+    again.RegisterInstance(panels);
+    Gameplay::GameTriggersConstructor visitAgain;
+    Gameplay::StudyMachine machineAgain;
+    Gameplay::Study studyAgain;
+    machineAgain.setProperty(
+        "actionButtons", QVariantMap {{"GoToStudy", QVariant::fromValue<QObject*>(&visitAgain)}});
+    for (const char* name : {"studyWillBeTomorrow", "skips", "daysAbbreviation"})
+        machineAgain.setProperty(name, machine.property(name));
+    studyAgain.setProperty("machine", QVariant::fromValue(&machineAgain));
+    studyAgain.setProperty("expelledDescriptions", study.property("expelledDescriptions"));
+    ASSERT_TRUE(machineAgain.StartIn(&again));
+    ASSERT_TRUE(studyAgain.StartIn(&again));
+    studyAgain.Initialize();
+
+    auto& data = *saved->Player->Study;
+    EXPECT_EQ(data.Stage.Value(), Stage::Study);
+    EXPECT_EQ(data.Days, 3);
+    EXPECT_EQ(machineAgain.Progress(Ring::Visits).Caption.toStdString(), "Visits: 2 / 4");
+    EXPECT_EQ(machineAgain.Progress(Ring::Skips).Caption.toStdString(), "Skips: 1 / 4");
+    ASSERT_TRUE(machineAgain.ActionButton(Action::GoToStudy).Interactable);
+    for (int day = 0; day < 2; ++day) {
+        visitAgain.Trigger();
+        saved->World->DayNumber.Set(saved->World->DayNumber.Value() + 1);
+    }
+    EXPECT_EQ(data.Stage.Value(), Stage::LastExam) << "four visits over both runs reach the exam";
+}
