@@ -7,12 +7,13 @@ import Doorstep.Game.UI
 // the right gadget, a ring round it that shows how full the can is.
 Item {
     id: badge
-    width: 30
-    height: 30
+    objectName: "map.badge"
+    width: 26
+    height: 26
 
     Rectangle {
         anchors.fill: parent
-        anchors.margins: 3
+        anchors.margins: 2
         radius: width / 2
         color: Theme.paper
         border.color: Theme.ink
@@ -21,8 +22,8 @@ Item {
     Image {
         id: picture
         anchors.centerIn: parent
-        width: 18
-        height: 18
+        width: 16
+        height: 16
         sourceSize: Qt.size(Math.ceil(width * 3 * Theme.pixelScale), Math.ceil(height * 3 * Theme.pixelScale))
         fillMode: Image.PreserveAspectFit
         smooth: true

@@ -15,19 +15,20 @@ Item {
     readonly property alias uiDestination: uiDestination
     readonly property bool isChosen: chosen >= 0 && chosen === uiDestination.destinationType
     objectName: uiDestination.destinationName !== "" ? "map.pin." + uiDestination.destinationName : ""
-    width: 52
-    height: 52
+    width: 44
+    height: 44
     z: isChosen ? 2 : 0
     opacity: target.interactable ? 1 : 0.4
 
     ButtonEventTrigger {
         id: target
+        objectName: pin.objectName !== "" ? pin.objectName + ".target" : ""
         anchors.fill: parent
         Rectangle {
             id: halo
             anchors.centerIn: parent
-            width: 46
-            height: 46
+            width: 42
+            height: 42
             radius: width / 2
             color: "transparent"
             border.width: 3

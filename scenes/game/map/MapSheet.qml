@@ -9,7 +9,8 @@ import Doorstep.Framework
 Item {
     id: sheet
     width: 400
-    height: 600
+    // The map and a strip above it for the badges of the places along its top edge.
+    height: 620
     // The place the marker offers, by number, or -1.
     property int chosen: -1
     required property Component pinPrefab
@@ -23,14 +24,17 @@ Item {
 
     Image {
         id: picture
-        anchors.fill: parent
+        anchors.fill: zone
         sourceSize: Qt.size(Math.ceil(width * 2 * Theme.pixelScale), Math.ceil(height * 2 * Theme.pixelScale))
         fillMode: Image.PreserveAspectFit
         smooth: true
     }
     Item {
         id: zone
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 600
 
         // Where the character stands: a red drop on a pulsing ring at the foot of the place.
         Item {
@@ -79,7 +83,7 @@ Item {
             id: callout
             readonly property real w: card.width * sheet.unscale
             readonly property real h: card.height * sheet.unscale
-            readonly property bool below: confirm.y + 8 + h < sheet.height - 4
+            readonly property bool below: confirm.y + 8 + h < zone.height - 4
             z: 4
             visible: confirm.visible
             x: Math.max(4, Math.min(sheet.width - w - 4, confirm.x - w / 2))
