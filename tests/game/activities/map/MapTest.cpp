@@ -41,8 +41,8 @@ protected:
             container.RegisterInstance(slot);
             container.RegisterInstance(panels);
             container.RegisterInstance(audio);
-            container.RegisterInstance(
-                std::const_pointer_cast<GameData::DistrictsDictSO>(content->Shared<GameData::DistrictsDictSO>()));
+            container.RegisterInstance(std::const_pointer_cast<GameData::DistrictsDictSO>(
+                content->Shared<GameData::DistrictsDictSO>()));
             container.RegisterInstance(
                 std::const_pointer_cast<GameData::ItemsDictSO>(content->Shared<GameData::ItemsDictSO>()));
         };
@@ -77,7 +77,10 @@ StreetScope {
     {
         return map->Pin(type)->Button->EventTrigger->Interactable();
     }
-    [[nodiscard]] QString Message() const { return Find<QQuickItem>("popup.text")->property("text").toString(); }
+    [[nodiscard]] QString Message() const
+    {
+        return Find<QQuickItem>("popup.text")->property("text").toString();
+    }
     [[nodiscard]] std::vector<float> Fills() const
     {
         std::vector<float> fills;
@@ -157,7 +160,8 @@ TEST_F(MapTest, TheTaxiTakesItsFareOnceARideAndBringsTheCharacterToTheOtherDistr
     Run(0.5);
     EXPECT_EQ(Money(), 100);
     EXPECT_EQ(Places().District.Value(), District::Ridezizoraviv);
-    EXPECT_TRUE(QString::fromStdString(strings.GetPlainString("Map", "taxiNoMoney")).split(u'|').contains(Message()));
+    EXPECT_TRUE(
+        QString::fromStdString(strings.GetPlainString("Map", "taxiNoMoney")).split(u'|').contains(Message()));
 
     slot->Player->Money.Set(400);
     EXPECT_EQ(map->OtherDistrictStr(), "Ring Road");
@@ -270,8 +274,9 @@ TEST_F(MapTest, TheStepToTheBinsGoesOnThereAndElsewhereSendsThePlayerToTheMapAnd
     Gameplay::GameTriggersConstructor sequence;
     sequence.Initialize(slot->Player.get(), slot->World.get(), nullptr);
     auto step = std::make_shared<Gameplay::GoToDestinationMapConstructable>();
-    step->Build(&sequence, {Destination::TrashCan01, Destination::TrashCan02}, map, Map::OpenMode::OnlyTrashcans,
-        nullptr, Gameplay::GoToDestinationMapConstructable::MessageType::Adaptive, "Map/pickBin");
+    step->Build(&sequence, {Destination::TrashCan01, Destination::TrashCan02}, map,
+        Map::OpenMode::OnlyTrashcans, nullptr,
+        Gameplay::GoToDestinationMapConstructable::MessageType::Adaptive, "Map/pickBin");
     sequence.SetSequence({step});
     int completed = 0;
     int failed = 0;
