@@ -17,6 +17,7 @@ GameLifetimeScope {
     readonly property alias hud: hud
     readonly property alias place: place
     readonly property alias travel: travel
+    readonly property alias map: mapPanel
     readonly property alias skills: skills
     readonly property alias phone: phone
     readonly property alias dial: dial
@@ -36,7 +37,7 @@ GameLifetimeScope {
         // The loading screen of the way here gives way to the scene.
         onGameReadyEvent: loading.Trigger(false)
         initializables: [installer, analytics, hud.uiPlayer, hud.uiLevel, hud.uiStatistics, city.background,
-            weatherSystem, worldLogic, newDay, characterLogic, place, main.categories, main.districts]
+            weatherSystem, worldLogic, newDay, characterLogic, place, main.categories, main.districts, mapPanel.map]
             .concat(main.providers, [phone.machine, skills.skills, study.runners, fitness.runners, jobs.job,
                 study.study, fitness.center, music, ambience, adEveryNDay])
     }
@@ -115,6 +116,7 @@ GameLifetimeScope {
     Item {
         id: panels
         anchors.fill: parent
+        MapPanel { id: mapPanel; movement: travel.movement; taxiEffect: ride.effect; characterComment: hud.characterComment }
         TravelPanel { id: travel }
         SkillsScreen { id: skills; anchors.fill: parent; vignette: effects.vignette }
         PhoneScreen { id: phone; anchors.fill: parent; characterComment: hud.characterComment }
@@ -125,6 +127,7 @@ GameLifetimeScope {
         NewDayScreen { id: dayScreen; onCloseRequested: newDay.Close() }
     }
     StateEffects { id: effects }
+    TaxiRide { id: ride; towards: mapPanel.map.otherDistrictStr }
     DeathScreen { id: death; game: game }
     PausePanel { id: pause; anchors.fill: parent; z: 20 }
 }

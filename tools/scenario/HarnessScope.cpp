@@ -136,6 +136,16 @@ void HarnessScope::Carry(const QString& item, int count)
             std::make_shared<Gameplay::ItemData>(static_cast<GameData::ItemSO::ItemType>(type), 1.0F, count));
 }
 
+void HarnessScope::Wear(const QString& item)
+{
+    bool ok = false;
+    const int type
+        = QMetaEnum::fromType<GameData::ItemSO::ItemType>().keyToValue(item.toLatin1().constData(), &ok);
+    if (ok)
+        _slot->Player->Inventory->AddAccessory(
+            std::make_shared<Gameplay::ItemData>(static_cast<GameData::ItemSO::ItemType>(type), 1.0F, 1));
+}
+
 void HarnessScope::SetTrashCans(float fill)
 {
     for (const auto& [district, data] : _slot->Player->Map->Districts) {
@@ -177,6 +187,11 @@ float HarnessScope::Value(const QString& attribute) const
 int HarnessScope::Money() const
 {
     return _slot->Player->Money.Value();
+}
+
+int HarnessScope::Minutes() const
+{
+    return _slot->World->Time().Value();
 }
 
 } // namespace tamzo::Scenario

@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE void SetBattery(float charge);
     /// Things put into the bag, as a shop or a bin would.
     Q_INVOKABLE void Carry(const QString& item, int count);
+    /// An accessory put on, as the bag would.
+    Q_INVOKABLE void Wear(const QString& item);
     /// Every trash can's fill, as the morning's refill would.
     Q_INVOKABLE void SetTrashCans(float fill);
     /// The business centre's investment account, opened.
@@ -43,6 +45,8 @@ public:
     Q_INVOKABLE int BagPlaces() const;
     Q_INVOKABLE float Value(const QString& attribute) const;
     Q_INVOKABLE int Money() const;
+    /// The game clock's minute of the day.
+    Q_INVOKABLE int Minutes() const;
 
     static void Register();
 
