@@ -1,6 +1,7 @@
 #include "game/activities/quests/Reputation.h"
 
 #include "engine/core/Log.h"
+#include "framework/localization/LocalizationManager.h"
 #include "game/activities/quests/QuestMachine.h"
 #include "game/model/world/World.h"
 #include "game/ui/widgets/SceneDictionary.h"
@@ -29,7 +30,13 @@ void Reputation::Initialize()
     quests.FractionsProgress.Added.Subscribe(this, [this](const auto& change) { UpdateButton(change.Key, change.Value); });
     quests.FractionsProgress.Replaced.Subscribe(
         this, [this](const auto& change) { UpdateButton(change.Key, change.NewValue); });
-    for (const auto& [fraction, progress] : quests.FractionsProgress)
+    _localeChanged = Localization::LocalizationManager::SubscribeOnLocaleChanged([this](auto) { UpdateButtons(); });
+    UpdateButtons();
+}
+
+void Reputation::UpdateButtons()
+{
+    for (const auto& [fraction, progress] : _save->Player->Quests->FractionsProgress)
         UpdateButton(fraction, progress);
 }
 
@@ -40,11 +47,11 @@ void Reputation::UpdateButton(ReputationType fraction, int progress)
         return;
     const auto list = _questDictSO->Quests.find(fraction);
     const int max = list == _questDictSO->Quests.end() ? 0 : static_cast<int>(list->second.size());
-    auto* label = button->second->property("label").value<QObject*>();
-    if (label == nullptr)
-        label = button->second;
-    label->setProperty("arguments", QVariantMap {});
-    label->setProperty("arguments", QVariantMap {{QStringLiteral("Progress"), progress}, {QStringLiteral("Max"), max}});
+    auto* label = button->second.data();
+    const auto caption = label->property("progressCaption").toString().toStdString();
+    Engine::NamedValues values {{"Progress", std::to_string(progress)}, {"Max", std::to_string(max)}};
+    label->setProperty("subtitleText",
+        QString::fromStdString(Localization::LocalizationManager::GetString(caption, Engine::FormatArguments {values})));
 }
 
 } // namespace tamzo::Gameplay

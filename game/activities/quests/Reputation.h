@@ -27,7 +27,8 @@ class Reputation : public Engine::Behaviour, public GameBehaviour::IInitializabl
     Q_INTERFACES(tamzo::GameBehaviour::IInitializable)
     Q_MOC_INCLUDE("game/activities/quests/QuestMachine.h")
     Q_PROPERTY(tamzo::Gameplay::QuestMachine* questMachine MEMBER _questMachine REQUIRED)
-    /// Fraction name to its quest-taking button (a button whose label takes "Progress" and "Max").
+    /// Fraction name to its quest-taking button; its `progressCaption` is filled with "Progress" and "Max"
+    /// and shown as its `subtitleText`.
     Q_PROPERTY(QVariantMap takeQuestButtons READ TakeQuestButtons WRITE SetTakeQuestButtons REQUIRED)
 
 public:
@@ -45,6 +46,9 @@ public:
 
 private:
     void UpdateButton(ReputationType fraction, int progress);
+    void UpdateButtons();
+
+    Engine::Subscription _localeChanged;
 
     QPointer<QuestMachine> _questMachine;
     QVariantMap _authoredButtons;
