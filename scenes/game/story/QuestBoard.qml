@@ -129,6 +129,7 @@ Item {
     }
     Reputation {
         id: reputation
+        objectName: "quests.reputation"
         questMachine: machine
         takeQuestButtons: ({ "General": takeGeneral, "Homeless": takeHomeless, "Gopniks": takeGopniks })
     }
