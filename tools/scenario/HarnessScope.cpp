@@ -115,7 +115,8 @@ void HarnessScope::SetQuestsDone(const QString& fraction, int done)
     const int value = QMetaEnum::fromType<GameData::ReputationSO::ReputationType>().keyToValue(
         fraction.toLatin1().constData(), &ok);
     if (ok)
-        _slot->Player->Quests->FractionsProgress.Set(static_cast<GameData::ReputationSO::ReputationType>(value), done);
+        _slot->Player->Quests->FractionsProgress.Set(
+            static_cast<GameData::ReputationSO::ReputationType>(value), done);
 }
 
 void HarnessScope::SetName(const QString& name)

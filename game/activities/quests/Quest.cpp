@@ -70,7 +70,8 @@ bool Quest::IsClaimMode(const GameData::QuestSO& quest) const
     // A reward quest whose story another fraction has already finished closes without pay; the fraction
     // that was helped keeps its own reward.
     const auto completed = Quests().CompletedFraction;
-    return quest.Type == QuestType::GetReward && completed != ReputationType::General && completed != _questFraction;
+    return quest.Type == QuestType::GetReward && completed != ReputationType::General
+        && completed != _questFraction;
 }
 
 void Quest::Open(ReputationType fraction, int id, bool isCompleted)
@@ -102,7 +103,8 @@ void Quest::Open(ReputationType fraction, int id, bool isCompleted)
         SetMainButton(_startTask, POSITIVE);
     }
     if (_descriptionWriter)
-        _descriptionWriter->Write(QString::fromStdString("<b>" + Text(quest->Client) + "</b>: " + Text(*line)));
+        _descriptionWriter->Write(
+            QString::fromStdString("<b>" + Text(quest->Client) + "</b>: " + Text(*line)));
 
     if (_moneyReward)
         _moneyReward->SetInfo(quest->Money);
@@ -192,7 +194,8 @@ bool Quest::Start(const GameData::QuestSO& quest)
     }
     for (const auto& given : quest.ItemsOnStart) {
         const auto& range = given.Durability;
-        const float durability = range.x == range.y ? range.x : Engine::Random::Shared().Range(range.x, range.y);
+        const float durability
+            = range.x == range.y ? range.x : Engine::Random::Shared().Range(range.x, range.y);
         const auto* item = _itemsDictSO->Find(given.Type);
         if (item == nullptr) {
             Engine::Log::Error("Quest: no item asset for a start item of the quest");
@@ -247,11 +250,13 @@ void Quest::SendEvent(const std::string& event)
     if (!_analyticsSender)
         return;
     const auto& quests = Quests();
-    const QString fraction = QString::fromLatin1(QMetaEnum::fromType<ReputationType>().valueToKey(
-        static_cast<int>(quests.ActiveFraction))).toLower();
+    const QString fraction = QString::fromLatin1(
+        QMetaEnum::fromType<ReputationType>().valueToKey(static_cast<int>(quests.ActiveFraction)))
+                                 .toLower();
     const int index = quests.FractionsProgress.TryGet(_questFraction).value_or(0);
     _analyticsSender->Send("quest_" + event,
-        Engine::AnalyticsParameter("quest_" + event + "_id", fraction.toStdString() + ": " + std::to_string(index)));
+        Engine::AnalyticsParameter(
+            "quest_" + event + "_id", fraction.toStdString() + ": " + std::to_string(index)));
 }
 
 void Quest::Close()

@@ -74,7 +74,8 @@ QuestMachine::~QuestMachine() = default;
 void QuestMachine::SetTakeQuestButtons(const QVariantMap& buttons)
 {
     _authoredButtons = buttons;
-    _takeQuestButtons = UI::ReadSceneDictionary<ReputationType, QQuickItem>(buttons, this, "takeQuestButtons");
+    _takeQuestButtons
+        = UI::ReadSceneDictionary<ReputationType, QQuickItem>(buttons, this, "takeQuestButtons");
 }
 
 QQuickItem* QuestMachine::TakeQuestButton(ReputationType fraction) const
@@ -279,7 +280,8 @@ void QuestMachine::GiveAnyItem(const ChooseConfig::Item& item)
         return;
     }
     if (quest->HasCommentOnFailed && _messageTrigger)
-        _messageTrigger->Trigger(quest->OnFailedType, LocalizationManager::GetString(quest->OnFailedComment.ToText()));
+        _messageTrigger->Trigger(
+            quest->OnFailedType, LocalizationManager::GetString(quest->OnFailedComment.ToText()));
     if (!quest->OnFailedAttributes.empty()) {
         Attributable::AttributeValues changes;
         for (const auto& [attribute, change] : quest->OnFailedAttributes)
@@ -310,8 +312,8 @@ void QuestMachine::OnAttackFailed()
     GetPlayer().AddAttributes({{AttributeType::Health, damage}});
     const auto quest = ActiveQuest();
     if (quest && quest->OnDoQuestFailed.ShouldPlay && _messageTrigger)
-        _messageTrigger->Trigger(
-            quest->OnDoQuestFailed.Type, LocalizationManager::GetString(quest->OnDoQuestFailed.Line.ToText()));
+        _messageTrigger->Trigger(quest->OnDoQuestFailed.Type,
+            LocalizationManager::GetString(quest->OnDoQuestFailed.Line.ToText()));
 }
 
 // States ----------------------------------------------------------------------------------------------
@@ -322,8 +324,8 @@ void QuestMachine::GiveMoneyState::OnEnter()
     auto pay = MakeStep<MoneyOperationsConstructable>();
     pay->Build(machine._doQuestConstructor, -MONEY_STEP, machine._noMoneyConstructor);
     auto progress = MakeStep<UpdateCharacterPropertyConstructable>();
-    progress->Build(machine._doQuestConstructor, Property::QuestProgress, Operation::Add,
-        static_cast<float>(MONEY_STEP));
+    progress->Build(
+        machine._doQuestConstructor, Property::QuestProgress, Operation::Add, static_cast<float>(MONEY_STEP));
     machine.SetDoQuestSequence({pay, progress});
 }
 
@@ -347,7 +349,8 @@ void QuestMachine::AttackSomeoneState::OnEnter()
     auto sound = MakeStep<PlaySoundConstructable>();
     sound->Build(runner, AudioLibrarySounds::Punch, machine._soundPlayer);
     auto roll = MakeStep<RandomizeConstructable>();
-    roll->Build(runner, 0.0F, {ConstructableAddition(ConstructableAddition::ValueType::CharacteristicPowerTotal, 1.0F)});
+    roll->Build(runner, 0.0F,
+        {ConstructableAddition(ConstructableAddition::ValueType::CharacteristicPowerTotal, 1.0F)});
     auto progress = MakeStep<UpdateCharacterPropertyConstructable>();
     progress->Build(runner, Property::QuestProgress, Operation::Add, 1.0F);
     GameTriggersConstructor::Steps steps {sound, roll, progress};
@@ -359,8 +362,8 @@ void QuestMachine::AttackSomeoneState::OnEnter()
     }
     machine.SetDoQuestSequence(std::move(steps));
     if (runner)
-        _failed = QObject::connect(
-            runner, &GameTriggersConstructor::failedEvent, &machine, [&machine] { machine.OnAttackFailed(); });
+        _failed = QObject::connect(runner, &GameTriggersConstructor::failedEvent, &machine,
+            [&machine] { machine.OnAttackFailed(); });
 }
 
 void QuestMachine::AttackSomeoneState::OnExit()
@@ -375,8 +378,7 @@ void QuestMachine::SearchForItemState::OnEnter()
 }
 
 void QuestMachine::SearchForItemState::OnExit()
-{
-}
+{ }
 
 void QuestMachine::GetRewardState::OnEnter()
 {

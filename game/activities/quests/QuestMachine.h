@@ -55,11 +55,13 @@ class QuestMachine : public Engine::StateMachine<GameData::QuestSO::QuestType>,
     Q_PROPERTY(QQuickItem* questsMiniCategory MEMBER _questsMiniCategory REQUIRED)
     /// Fraction name to its quest-taking button.
     Q_PROPERTY(QVariantMap takeQuestButtons READ TakeQuestButtons WRITE SetTakeQuestButtons REQUIRED)
-    Q_PROPERTY(tamzo::Gameplay::GameTriggersConstructor* doQuestConstructor MEMBER _doQuestConstructor REQUIRED)
-    Q_PROPERTY(tamzo::Gameplay::GameTriggersConstructor* noMoneyConstructor MEMBER _noMoneyConstructor REQUIRED)
-    Q_PROPERTY(tamzo::Gameplay::GameTriggersConstructor* noBottlesConstructor MEMBER _noBottlesConstructor)
     Q_PROPERTY(
-        tamzo::Gameplay::GameTriggersConstructor* itemNotFitConstructor MEMBER _itemNotFitConstructor REQUIRED)
+        tamzo::Gameplay::GameTriggersConstructor* doQuestConstructor MEMBER _doQuestConstructor REQUIRED)
+    Q_PROPERTY(
+        tamzo::Gameplay::GameTriggersConstructor* noMoneyConstructor MEMBER _noMoneyConstructor REQUIRED)
+    Q_PROPERTY(tamzo::Gameplay::GameTriggersConstructor* noBottlesConstructor MEMBER _noBottlesConstructor)
+    Q_PROPERTY(tamzo::Gameplay::GameTriggersConstructor* itemNotFitConstructor MEMBER _itemNotFitConstructor
+            REQUIRED)
     Q_PROPERTY(QString chooseItem MEMBER _chooseItem REQUIRED)
     Q_PROPERTY(QString untilNewQuest MEMBER _untilNewQuest REQUIRED)
     Q_PROPERTY(QString hourTime MEMBER _hourTime REQUIRED)
@@ -75,8 +77,8 @@ class QuestMachine : public Engine::StateMachine<GameData::QuestSO::QuestType>,
     Q_PROPERTY(tamzo::Audio::SoundPlayer* soundPlayer MEMBER _soundPlayer REQUIRED)
     Q_PROPERTY(tamzo::Gameplay::ShowMessageTrigger* messageTrigger MEMBER _messageTrigger REQUIRED)
     Q_PROPERTY(tamzo::UI::UIDamagedEffect* damagedEffect MEMBER _damagedEffect REQUIRED)
-    Q_PROPERTY(tamzo::Gameplay::OpenConfirmActionTrigger* confirmActionTrigger MEMBER _confirmActionTrigger
-            REQUIRED)
+    Q_PROPERTY(
+        tamzo::Gameplay::OpenConfirmActionTrigger* confirmActionTrigger MEMBER _confirmActionTrigger REQUIRED)
     Q_PROPERTY(int state READ GetCurrentStateValue NOTIFY stateChanged)
 
 public:

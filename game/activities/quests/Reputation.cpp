@@ -11,7 +11,8 @@ namespace tamzo::Gameplay {
 void Reputation::SetTakeQuestButtons(const QVariantMap& buttons)
 {
     _authoredButtons = buttons;
-    _takeQuestButtons = UI::ReadSceneDictionary<ReputationType, QQuickItem>(buttons, this, "takeQuestButtons");
+    _takeQuestButtons
+        = UI::ReadSceneDictionary<ReputationType, QQuickItem>(buttons, this, "takeQuestButtons");
 }
 
 void Reputation::Initialize()
@@ -23,14 +24,18 @@ void Reputation::Initialize()
         return;
     }
     quests.ReloadTime.Subscribe(this, [machine](int value) { machine->OnReloadHoursChanged(value); });
-    quests.ActiveType.Subscribe(this, [machine](QuestMachine::QuestType type) { machine->TransitionToState(type); });
+    quests.ActiveType.Subscribe(
+        this, [machine](QuestMachine::QuestType type) { machine->TransitionToState(type); });
     quests.Progress.Subscribe(this, [machine](int value) { machine->OnProgressChanged(value); });
     // The first report after a scene start is the time that passed before it.
-    _save->World->OnTimeElapsed.Skip(1).Subscribe(this, [machine](int minutes) { machine->OnTimeElapsed(minutes); });
-    quests.FractionsProgress.Added.Subscribe(this, [this](const auto& change) { UpdateButton(change.Key, change.Value); });
+    _save->World->OnTimeElapsed.Skip(1).Subscribe(
+        this, [machine](int minutes) { machine->OnTimeElapsed(minutes); });
+    quests.FractionsProgress.Added.Subscribe(
+        this, [this](const auto& change) { UpdateButton(change.Key, change.Value); });
     quests.FractionsProgress.Replaced.Subscribe(
         this, [this](const auto& change) { UpdateButton(change.Key, change.NewValue); });
-    _localeChanged = Localization::LocalizationManager::SubscribeOnLocaleChanged([this](auto) { UpdateButtons(); });
+    _localeChanged
+        = Localization::LocalizationManager::SubscribeOnLocaleChanged([this](auto) { UpdateButtons(); });
     UpdateButtons();
 }
 
@@ -51,7 +56,8 @@ void Reputation::UpdateButton(ReputationType fraction, int progress)
     const auto caption = label->property("progressCaption").toString().toStdString();
     Engine::NamedValues values {{"Progress", std::to_string(progress)}, {"Max", std::to_string(max)}};
     label->setProperty("subtitleText",
-        QString::fromStdString(Localization::LocalizationManager::GetString(caption, Engine::FormatArguments {values})));
+        QString::fromStdString(
+            Localization::LocalizationManager::GetString(caption, Engine::FormatArguments {values})));
 }
 
 } // namespace tamzo::Gameplay

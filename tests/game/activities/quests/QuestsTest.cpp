@@ -134,8 +134,9 @@ TEST_F(QuestsTest, TheStatusTellsTheWaitTheRunningQuestAndTheEndOfEveryChain)
         int reload;
         const char* text;
     };
-    for (const auto& [reload, text] : {Case {90, "Next quest in: <#FFF>01:30 h"}, Case {45, "Next quest in: <#FFF>00:45 min"},
-             Case {0, "<#FFF>Someone needs a hand: pick a quest"}}) {
+    for (const auto& [reload, text] :
+        {Case {90, "Next quest in: <#FFF>01:30 h"}, Case {45, "Next quest in: <#FFF>00:45 min"},
+            Case {0, "<#FFF>Someone needs a hand: pick a quest"}}) {
         Quests().ReloadTime.Set(reload);
         EXPECT_EQ(Status(), QString::fromUtf8(text)) << reload;
     }
@@ -145,7 +146,8 @@ TEST_F(QuestsTest, TheStatusTellsTheWaitTheRunningQuestAndTheEndOfEveryChain)
     // Every chain done: nothing is indexed past its end and no panel opens.
     Quests().ActiveType.Set(Kind::None);
     for (const auto fraction : {Fraction::General, Fraction::Homeless, Fraction::Gopniks})
-        Quests().FractionsProgress.Set(fraction, static_cast<int>(content->Shared<GameData::QuestsDictSO>()->Quests.at(fraction).size()));
+        Quests().FractionsProgress.Set(fraction,
+            static_cast<int>(content->Shared<GameData::QuestsDictSO>()->Quests.at(fraction).size()));
     Quests().ReloadTime.Set(5);
     EXPECT_EQ(Status(), QStringLiteral("<#FFF>Every quest in the city is done"));
     quest->ShowQuest(Fraction::General);
@@ -186,7 +188,8 @@ TEST_F(QuestsTest, ARewardQuestPaysTheFractionThatWasHelpedAndIsOnlyClaimedByThe
     Quests().ReloadTime.Set(0);
     Quests().FractionsProgress.Set(Fraction::Gopniks, 6);
     quest->ShowQuest(Fraction::Gopniks);
-    EXPECT_EQ(Find<QQuickItem>("quest.main")->property("caption").toString(), QStringLiteral("Quests/getReward"));
+    EXPECT_EQ(
+        Find<QQuickItem>("quest.main")->property("caption").toString(), QStringLiteral("Quests/getReward"));
     quest->GetRewardOrStartQuest();
     EXPECT_EQ(slot->Player->Money.Value(), paid);
     EXPECT_EQ(Quests().FractionsProgress.TryGet(Fraction::Gopniks), 7);
