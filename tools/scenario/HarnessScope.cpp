@@ -116,6 +116,16 @@ void HarnessScope::NextMorning()
     _slot->World->AddTime(6 * 60);
 }
 
+void HarnessScope::SetQuestsDone(const QString& fraction, int done)
+{
+    bool ok = false;
+    const int value = QMetaEnum::fromType<GameData::ReputationSO::ReputationType>().keyToValue(
+        fraction.toLatin1().constData(), &ok);
+    if (ok)
+        _slot->Player->Quests->FractionsProgress.Set(
+            static_cast<GameData::ReputationSO::ReputationType>(value), done);
+}
+
 void HarnessScope::SetName(const QString& name)
 {
     _slot->Player->Name.Set(name.toStdString());

@@ -41,6 +41,8 @@ public:
     Q_INVOKABLE void SetTrashCans(float fill);
     /// The business centre's investment account, opened.
     Q_INVOKABLE void UnlockInvesting();
+    /// A fraction's quests done so far, as playing its earlier quests would leave them.
+    Q_INVOKABLE void SetQuestsDone(const QString& fraction, int done);
     Q_INVOKABLE int Carried(const QString& item) const;
     Q_INVOKABLE int BagPlaces() const;
     Q_INVOKABLE float Value(const QString& attribute) const;
