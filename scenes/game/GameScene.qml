@@ -25,6 +25,8 @@ GameLifetimeScope {
     readonly property alias pause: pause
     readonly property alias characterLogic: characterLogic
     readonly property alias main: main
+    readonly property alias message: message
+    readonly property alias questPanel: questPanel
     readonly property alias jobs: jobs
     readonly property alias study: study
     readonly property alias fitness: fitness
@@ -37,14 +39,15 @@ GameLifetimeScope {
         // The loading screen of the way here gives way to the scene.
         onGameReadyEvent: loading.Trigger(false)
         initializables: [installer, analytics, hud.uiPlayer, hud.uiLevel, hud.uiStatistics, city.background,
-            weatherSystem, worldLogic, newDay, characterLogic, place, main.categories, main.districts, mapPanel.map]
-            .concat(main.providers, [phone.machine, skills.skills, study.runners, fitness.runners, jobs.job,
-                study.study, fitness.center, music, ambience, adEveryNDay])
+            weatherSystem, worldLogic, characterLogic, place, main.categories, main.districts, mapPanel.map]
+            .concat(main.starters, [phone.machine, skills.skills, study.runners, fitness.runners, jobs.job,
+                study.study, fitness.center, newDay, music, ambience, adEveryNDay])
     }
     TransitionPlayerTrigger { onStart: true; transition: CircleTransitionConfigSO { play: TransitionConfigBaseSO.Out; duration: 0.7 } }
     SaveGameOnExit {}
     AdEveryNDay { id: adEveryNDay; daysWithoudAd: 3 }
     CurrentPlace { id: place }
+    ShowMessageTrigger { id: message; characterComment: hud.characterComment }
 
     SoundPlayer { id: tune; sound: AudioLibraryKeys.Music }
     MusicSystem { id: music; music: tune; delay: Qt.point(30, 90) }
@@ -123,6 +126,7 @@ GameLifetimeScope {
         JobsPanel { id: jobs; anchors.fill: parent; skillCheck: dial.skillCheck; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
         StudyPanel { id: study; anchors.fill: parent; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
         FitnessPanel { id: fitness; anchors.fill: parent; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
+        QuestPanel { id: questPanel; anchors.fill: parent; messageTrigger: message }
         SkillCheckDial { id: dial; anchors.fill: parent }
         NewDayScreen { id: dayScreen; onCloseRequested: newDay.Close() }
     }

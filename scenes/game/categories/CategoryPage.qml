@@ -18,6 +18,8 @@ Item {
     // The sequences that the rows run; they get the slot when the scene starts.
     property list<GameTriggersConstructor> sequences
     readonly property alias provider: provider
+    // What else on the page starts with the scene, after its sequences.
+    property var starters: []
     // Rows of places that only one district has: the district controller shows them there alone.
     property var ridezizoraviv: []
     property var koltsevaya: []

@@ -13,9 +13,10 @@ Item {
     required property Item game
     readonly property alias categories: categories
     readonly property alias districts: districts
-    // Each page's own sequences, for the scene's start list.
-    readonly property var providers: [street.provider, health.provider, food.provider, mood.provider,
-        study.provider, job.provider, reputation.provider, business.provider]
+    // What the pages start with the scene: their sequences, then their own components.
+    readonly property var starters: [street.provider, health.provider, food.provider, mood.provider,
+        study.provider, job.provider, reputation.provider, business.provider].concat(street.starters, health.starters,
+        food.starters, mood.starters, study.starters, job.starters, reputation.starters, business.starters)
 
     Rectangle {
         id: band

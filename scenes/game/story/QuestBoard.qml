@@ -44,7 +44,7 @@ Item {
             width: parent.width
             caption: "Quests/hint"
             font: Theme.smallFont
-            color: Theme.white
+            color: Theme.muted
         }
         QuestTakeButton { id: takeGeneral; objectName: "quests.take.General"; width: parent.width; fraction: 0; color: Theme.blue; onPointerClickEvent: board.quest.ShowQuest(0) }
         QuestTakeButton { id: takeHomeless; objectName: "quests.take.Homeless"; width: parent.width; fraction: 1; color: Theme.rust; onPointerClickEvent: board.quest.ShowQuest(1) }
@@ -74,7 +74,7 @@ Item {
                         c.beginPath(); c.arc(width / 2, height / 2, width / 2 - 5, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * amount); c.stroke()
                     }
                 }
-                Label { id: progressText; objectName: "quests.progress.text"; anchors.centerIn: parent; font: Theme.captionFont; color: Theme.white; wrap: false }
+                Label { id: progressText; objectName: "quests.progress.text"; anchors.centerIn: parent; font: Theme.captionFont; color: Theme.ink; wrap: false }
             }
             Column {
                 width: parent.width - ring.width - 12
