@@ -100,6 +100,19 @@ void BuisnessCenter::Initialize()
     _save->World->OnTimeElapsed.Subscribe(this, &BuisnessCenter::OnTimeElapsed);
     _userSave->Intercurrency.Subscribe(this, [this] { emit figuresChanged(); });
     GetPlayer().Buisness->Reputation().Subscribe(this, [this] { emit figuresChanged(); });
+    // The currency and reputation words are words of the language.
+    _localeChanged = LocalizationManager::SubscribeOnLocaleChanged(
+        [this](LocalizationManager::Locales) { RefreshFigures(); });
+}
+
+void BuisnessCenter::RefreshFigures()
+{
+    emit figuresChanged();
+    const QVariantMap figures = Figures();
+    for (auto* button : _actionButtons) {
+        if (button != nullptr && button->TextTmp)
+            button->TextTmp->SetArguments(figures);
+    }
 }
 
 void BuisnessCenter::OnTimeElapsed(int minutes)
@@ -384,8 +397,9 @@ void BuisnessCenter::OnActionClicked(int index)
         }
         break;
     case ActionType::TakeMoneyFromBankTake:
-        _state.Set(State::Main);
+        // The transfer first, so that the row drawn for the main state already waits for the next one.
         TakeMoney();
+        _state.Set(State::Main);
         Answer(action);
         break;
     }

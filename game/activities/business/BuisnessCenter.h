@@ -216,11 +216,14 @@ private:
     void BuyReputation(ReputationType fraction, const ReputationInvest* offer);
     void TakeMoney();
     void OnTimeElapsed(int minutes);
+    /// The figures in the row's labels, in the current language's words.
+    void RefreshFigures();
 
     Engine::ReactiveProperty<State> _state {State::Main};
     int _sameAnswerCount = 0;
     std::vector<ActionType> _shownActions;
     bool _isOpen = false;
+    Engine::Subscription _localeChanged;
 
     QPointer<Animations::PanelAnimator> _panelAnimator;
     QVariantMap _authoredActions;

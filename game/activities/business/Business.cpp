@@ -27,6 +27,12 @@ using Localization::LocalizationManager;
 /// Height of a business button, in dp.
 constexpr qreal BUTTON_HEIGHT = 60.0;
 
+QString RequirementText(const QString& reputationWord, int minimum)
+{
+    return QStringLiteral(" (%1 %2+)")
+        .arg(QString::fromStdString(UI::Localized(reputationWord)), QString::number(minimum));
+}
+
 QString TypeName(GameData::BuisnessSO::BuisnessType type)
 {
     return QString::fromLatin1(
@@ -125,6 +131,32 @@ void Business::Initialize()
     owned.Replaced.Subscribe(this, [changed](const auto& change) { changed(change.Key); });
     owned.Removed.Subscribe(this, [changed](const auto& change) { changed(change.Key); });
     _save->World->DayNumber.Skip(1).Subscribe(this, [this] { OnNewDay(); });
+    _localeChanged = LocalizationManager::SubscribeOnLocaleChanged(
+        [this](LocalizationManager::Locales) { RefreshTexts(); });
+}
+
+void Business::RefreshTexts()
+{
+    for (const auto& [fraction, buttons] : _uiButtons) {
+        for (const auto& [type, button] : buttons) {
+            if (button.Text && button.Text->TextTmp)
+                button.Text->TextTmp->SetArguments(
+                    {{QStringLiteral("Reputation"), RequirementText(_reputation, button.Reputation)}});
+            UpdateStatus(type);
+        }
+    }
+    ShowProfit();
+}
+
+void Business::ShowProfit()
+{
+    if (_newDayProfit)
+        _newDayProfit->setVisible(_lastTotal != 0);
+    if (_lastTotal != 0) {
+        UI::SetText(_newDayProfitTmp,
+            UI::Localized(_revenueFromBusinesses) + ": " + Addons::Extensions::FormatAsMoney(_lastTotal) + " "
+                + UI::Localized(_currency));
+    }
 }
 
 void Business::MakeButtons()
@@ -164,10 +196,8 @@ void Business::MakeButton(
         button->Image->setProperty("color", UI::ToQColor(buisness.Color));
     if (button->TextTmp) {
         button->TextTmp->SetColor(Qt::white);
-        const QString requirement = QStringLiteral(" (%1 %2+)")
-                                        .arg(QString::fromStdString(UI::Localized(_reputation)),
-                                            QString::number(buisness.ReputationRequired.x));
-        button->TextTmp->SetArguments({{QStringLiteral("Reputation"), requirement}});
+        button->TextTmp->SetArguments(
+            {{QStringLiteral("Reputation"), RequirementText(_reputation, buisness.ReputationRequired.x)}});
         button->TextTmp->SetCaption(QString::fromStdString(buisness.Name.ToText()));
     }
 
@@ -187,7 +217,7 @@ void Business::MakeButton(
     if (after != nullptr && after->parentItem() == _content)
         item->stackAfter(after);
     after = item;
-    _uiButtons[fraction][type] = Button {item, button};
+    _uiButtons[fraction][type] = Button {item, button, buisness.ReputationRequired.x};
     UpdateStatus(type);
 }
 
@@ -293,13 +323,8 @@ void Business::OnNewDay()
         UpdateStatus(type);
     if (_profitEffect && _positiveNegativeColors.size() >= 2)
         _profitEffect->setProperty("color", _positiveNegativeColors[result.Total < 0 ? 1 : 0]);
-    if (_newDayProfit)
-        _newDayProfit->setVisible(result.Total != 0);
-    if (result.Total != 0) {
-        UI::SetText(_newDayProfitTmp,
-            UI::Localized(_revenueFromBusinesses) + ": " + Addons::Extensions::FormatAsMoney(result.Total)
-                + " " + UI::Localized(_currency));
-    }
+    _lastTotal = result.Total;
+    ShowProfit();
     if (result.FellIntoDebt && _buisnessClosed)
         _buisnessClosed->Trigger();
 }

@@ -115,6 +115,7 @@ private:
     {
         QPointer<QQuickItem> Item;
         QPointer<UI::UITextButton> Text;
+        int Reputation = 0;
     };
 
     [[nodiscard]] Player& GetPlayer() const { return *_save->Player; }
@@ -125,6 +126,9 @@ private:
     void UnlockChanged(bool unlocked);
     void OnNewDay();
     void UpdateStatus(BuisnessType type);
+    /// What the list writes in words of the language, written anew.
+    void RefreshTexts();
+    void ShowProfit();
     [[nodiscard]] int OwnedCount() const;
 
     tsl::ordered_map<ReputationType, tsl::ordered_map<BuisnessType, Button>> _uiButtons;
@@ -145,6 +149,9 @@ private:
     QPointer<UI::UIPlayer> _uiPlayer;
     QPointer<Movement> _movement;
     QStringList _statusStrings;
+    /// What this morning's settlement came to, for the profit line.
+    int _lastTotal = 0;
+    Engine::Subscription _localeChanged;
 };
 
 } // namespace tamzo::Gameplay

@@ -4,6 +4,7 @@
 #include "engine/core/Rounding.h"
 #include "engine/platform/AnalyticsParameter.h"
 #include "framework/addons/Extensions.h"
+#include "framework/localization/LocalizationManager.h"
 #include "game/activities/business/Business.h"
 #include "game/simulation/actions/triggers/ShowMessageTrigger.h"
 #include "game/ui/analytics/FirebaseAnalyticsSender.h"
@@ -50,6 +51,16 @@ OpenBusiness::OpenBusiness(QObject* parent)
 { }
 
 OpenBusiness::~OpenBusiness() = default;
+
+void OpenBusiness::Start()
+{
+    // The figures are written in the words of the language: a panel on show is written anew.
+    _localeChanged = Localization::LocalizationManager::SubscribeOnLocaleChanged(
+        [this](Localization::LocalizationManager::Locales) {
+            if (_isOpen)
+                Fill();
+        });
+}
 
 OpenBusiness::MainAction OpenBusiness::GetMainAction(
     const Player& player, const GameData::BuisnessSO& buisness, ReputationType fraction, BuisnessType type)

@@ -132,6 +132,9 @@ public:
     Engine::Inject<const GameData::BuisnessDictSO> _buisnessDictSO {this, "buisnessDictSO"};
     Engine::Inject<const GameData::ReputationsDictSO> _reputationsDictSO {this, "reputationsDictSO"};
 
+protected:
+    void Start() override;
+
 private:
     [[nodiscard]] Player& GetPlayer() const { return *_save->Player; }
     [[nodiscard]] const GameData::BuisnessSO* Shown() const;
@@ -143,6 +146,7 @@ private:
     BuisnessType _buisnessType = BuisnessType::CollectingBottles;
     int _moneyRequired = 0;
     bool _isOpen = false;
+    Engine::Subscription _localeChanged;
 
     QVariantMap _withFraction;
     QPointer<Animations::PanelAnimator> _panelAnimator;

@@ -99,7 +99,7 @@ Item {
                     height: Math.max(closeRow.height, aboutRow.height)
                     TextButton {
                         id: closeRow
-                        objectName: "business.close"
+                        objectName: "business.closeBusiness"
                         width: parent.width
                         color: Theme.red
                         caption: "Businesses/close"
