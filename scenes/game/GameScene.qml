@@ -24,6 +24,8 @@ GameLifetimeScope {
     readonly property alias pause: pause
     readonly property alias characterLogic: characterLogic
     readonly property alias main: main
+    readonly property alias businessPanel: businessPanel
+    readonly property alias businessCentre: businessCentre
 
     SceneInstaller { id: installer; name: Scenes.Game }
     AnalyticSendersInstaller { id: analytics; senders: [analyticsSender] }
@@ -34,7 +36,8 @@ GameLifetimeScope {
         onGameReadyEvent: loading.Trigger(false)
         initializables: [installer, analytics, hud.uiPlayer, hud.uiLevel, hud.uiStatistics, city.background,
             weatherSystem, worldLogic, newDay, characterLogic, place, main.categories, main.districts]
-            .concat(main.providers, [phone.machine, skills.skills, music, ambience, adEveryNDay])
+            .concat(main.providers, [phone.machine, skills.skills, main.businessPage.business, businessCentre.centre,
+                music, ambience, adEveryNDay])
     }
     TransitionPlayerTrigger { onStart: true; transition: CircleTransitionConfigSO { play: TransitionConfigBaseSO.Out; duration: 0.7 } }
     SaveGameOnExit {}
@@ -115,6 +118,8 @@ GameLifetimeScope {
         SkillsScreen { id: skills; anchors.fill: parent; vignette: effects.vignette }
         PhoneScreen { id: phone; anchors.fill: parent; characterComment: hud.characterComment }
         SkillCheckDial { id: dial; anchors.fill: parent }
+        BusinessPanel { id: businessPanel; anchors.fill: parent; characterComment: hud.characterComment }
+        BusinessCentre { id: businessCentre; anchors.fill: parent }
         NewDayScreen { id: dayScreen; onCloseRequested: newDay.Close() }
     }
     StateEffects { id: effects }

@@ -20,8 +20,16 @@ Item {
     signal pauseRequested()
     signal effectsRequested()
 
-    // While the bars sit above a panel, touches below them go to the panel, not the city.
-    MouseArea { id: blocker; anchors.fill: parent; enabled: false }
+    // The bars' own ground: touches on it stop there, but while the bars sit above a panel they go
+    // through to the panel. It covers the bars alone, never the city and the pages below.
+    MouseArea {
+        id: blocker
+        x: attributes.x
+        y: attributes.y
+        width: attributes.width
+        height: attributes.height
+        enabled: false
+    }
 
     TopBar {
         id: topBar

@@ -13,6 +13,7 @@ Item {
     required property Item game
     readonly property alias categories: categories
     readonly property alias districts: districts
+    readonly property alias businessPage: business
     // Each page's own sequences, for the scene's start list.
     readonly property var providers: [street.provider, health.provider, food.provider, mood.provider,
         study.provider, job.provider, reputation.provider, business.provider]

@@ -13,7 +13,7 @@ import Doorstep.Scenario
 HarnessScope {
     id: scope
     anchors.fill: parent
-    initializables: [hud.uiPlayer, hud.uiLevel, list.provider, list.business, centre.centre]
+    initializables: [hud.uiPlayer, hud.uiLevel, provider, list.business, centre.centre]
     readonly property bool ru: ScenarioTools.language === "ru"
 
     SaveGameOnExit {}
@@ -21,19 +21,34 @@ HarnessScope {
     CityBackground { id: city; anchors.left: parent.left; anchors.right: parent.right; height: parent.height * 0.5 }
     Hud { id: hud; anchors.fill: parent }
 
-    BusinessList {
-        id: list
+    // As the game's business page holds the rows: a paper card that scrolls.
+    Rectangle {
+        id: card
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: buttons.top
         anchors.topMargin: 300
         anchors.margins: 8
-        uiPlayer: hud.uiPlayer
-        movement: travel.movement
-        openBusiness: panel.openBusiness
-        centre: centre.centre
+        radius: Theme.radiusLarge
+        color: Theme.paper
+        Flickable {
+            anchors.fill: parent
+            anchors.margins: 12
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            contentHeight: list.implicitHeight
+            BusinessList {
+                id: list
+                width: parent.width
+                uiPlayer: hud.uiPlayer
+                movement: travel.movement
+                openBusiness: panel.openBusiness
+                centre: centre.centre
+            }
+        }
     }
+    GameTriggersConstructorProvider { id: provider; uiPlayer: hud.uiPlayer; triggers: [list.centreWalk] }
 
     Grid {
         id: buttons
