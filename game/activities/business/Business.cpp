@@ -308,8 +308,10 @@ void Business::UnlockChanged(bool unlocked)
             : static_cast<int>(ofFraction->second.size());
         if (info->MiniCategory)
             info->MiniCategory->setVisible(unlocked);
-        if (info->Requirement)
-            info->Requirement->setVisible(unlocked && OwnedCount() < count);
+        // Only ever hidden here: the reputation rule above has shown the line when, and only when, it
+        // has a next business to name; showing it again would show a line with nothing to say.
+        if (info->Requirement && !(unlocked && OwnedCount() < count))
+            info->Requirement->setVisible(false);
     }
 }
 
