@@ -20,17 +20,6 @@ Item {
     signal pauseRequested()
     signal effectsRequested()
 
-    // The bars' own ground: touches on it stop there, but while the bars sit above a panel they go
-    // through to the panel. It covers the bars alone, never the city and the pages below.
-    MouseArea {
-        id: blocker
-        x: attributes.x
-        y: attributes.y
-        width: attributes.width
-        height: attributes.height
-        enabled: false
-    }
-
     TopBar {
         id: topBar
         anchors.top: parent.top
@@ -68,7 +57,8 @@ Item {
         preMoneyAnimation: topBar.previewAnimation
         positiveAnimatedText: topBar.gainColors
         negativeAnimatedText: topBar.lossColors
-        raycastBlocker: blocker
+        // While the bars sit above an open panel they take no touches, so the panel gets them.
+        raycastBlocker: attributes
         attributesLayout: attributes
         uiControl: hud
         uiPanels: hud.panels
