@@ -58,7 +58,7 @@ HarnessScope {
         columns: 4
         spacing: 6
         HarnessButton { objectName: "harness.cash"; text: "+5000"; onPointerClickEvent: scope.AddMoney(5000) }
-        HarnessButton { objectName: "harness.account"; text: "GopBank"; onPointerClickEvent: scope.AddAccount(5000) }
+        HarnessButton { objectName: "harness.account"; text: scope.ru ? "Счёт" : "Bank"; onPointerClickEvent: scope.AddAccount(5000) }
         HarnessButton { objectName: "harness.savings"; text: scope.ru ? "Копилка" : "Savings"; onPointerClickEvent: scope.AddSavings(500) }
         HarnessButton { objectName: "harness.street"; text: scope.ru ? "Улица +50" : "Street +50"; onPointerClickEvent: scope.AddReputation("Homeless", 50) }
         HarnessButton { objectName: "harness.lads"; text: scope.ru ? "Пацаны +50" : "Lads +50"; onPointerClickEvent: scope.AddReputation("Gopniks", 50) }
