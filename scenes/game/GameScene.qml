@@ -30,6 +30,8 @@ GameLifetimeScope {
     readonly property alias jobs: jobs
     readonly property alias study: study
     readonly property alias fitness: fitness
+    readonly property alias businessPanel: businessPanel
+    readonly property alias businessCentre: businessCentre
 
     SceneInstaller { id: installer; name: Scenes.Game }
     AnalyticSendersInstaller { id: analytics; senders: [analyticsSender] }
@@ -41,7 +43,7 @@ GameLifetimeScope {
         initializables: [installer, analytics, hud.uiPlayer, hud.uiLevel, hud.uiStatistics, city.background,
             weatherSystem, worldLogic, characterLogic, place, main.categories, main.districts, mapPanel.map]
             .concat(main.starters, [phone.machine, skills.skills, study.runners, fitness.runners, jobs.job,
-                study.study, fitness.center, newDay, music, ambience, adEveryNDay])
+                study.study, fitness.center, businessCentre.centre, newDay, music, ambience, adEveryNDay])
     }
     TransitionPlayerTrigger { onStart: true; transition: CircleTransitionConfigSO { play: TransitionConfigBaseSO.Out; duration: 0.7 } }
     SaveGameOnExit {}
@@ -128,6 +130,8 @@ GameLifetimeScope {
         FitnessPanel { id: fitness; anchors.fill: parent; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
         QuestPanel { id: questPanel; anchors.fill: parent; messageTrigger: message }
         SkillCheckDial { id: dial; anchors.fill: parent }
+        BusinessPanel { id: businessPanel; anchors.fill: parent; characterComment: hud.characterComment }
+        BusinessCentre { id: businessCentre; anchors.fill: parent }
         NewDayScreen { id: dayScreen; onCloseRequested: newDay.Close() }
     }
     StateEffects { id: effects }

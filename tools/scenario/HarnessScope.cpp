@@ -3,8 +3,10 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/IInitializable.h"
+#include "framework/save/SaveManager.h"
 #include "game/model/config/ContentAssets.h"
 #include "game/model/config/ContentLibrary.h"
+#include "game/model/save/UserData.h"
 #include "game/model/world/PanelsHandler.h"
 #include "game/model/world/TimeScaleHandler.h"
 
@@ -47,7 +49,20 @@ void HarnessScope::Register()
 void HarnessScope::Configure(Engine::Container& container)
 {
     static const auto content = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
+    // A scenario that stores a slot plays that one, so that a restart goes on from what was saved.
+    std::shared_ptr<Save::UserData> settings;
+    if (const auto manager = container.ResolveShared<Save::SaveManager>()) {
+        if (!manager->Games().empty()) {
+            if (auto stored = std::dynamic_pointer_cast<Save::SlotSave>(manager->ActiveGame()))
+                _slot = std::move(stored);
+        }
+        settings = std::dynamic_pointer_cast<Save::UserData>(manager->Settings());
+    }
+    if (settings == nullptr)
+        settings = std::make_shared<Save::UserData>();
+    _settings = settings;
     container.RegisterInstance(_slot);
+    container.RegisterInstance(std::move(settings));
     AssetRegistrar registrar {container, content};
     GameData::ContentAssets::ForEach(registrar);
     auto timeScale = std::make_shared<Gameplay::TimeScaleHandler>(_slot->World, _lifetime);
@@ -164,6 +179,29 @@ void HarnessScope::SetTrashCans(float fill)
                 can->SetDurability(fill);
         }
     }
+}
+
+void HarnessScope::AddReputation(const QString& fraction, int amount)
+{
+    bool ok = false;
+    const int type = QMetaEnum::fromType<GameData::ReputationSO::ReputationType>().keyToValue(
+        fraction.toLatin1().constData(), &ok);
+    if (!ok)
+        return;
+    const auto it
+        = _slot->Player->Reputations.find(static_cast<GameData::ReputationSO::ReputationType>(type));
+    if (it != _slot->Player->Reputations.end())
+        it->second->Add(amount);
+}
+
+void HarnessScope::AddAccount(int amount)
+{
+    _slot->Player->DidAdorir->AddMoney(amount);
+}
+
+void HarnessScope::AddSavings(int amount)
+{
+    _settings->Intercurrency.Set(_settings->Intercurrency.Value() + amount);
 }
 
 void HarnessScope::UnlockInvesting()

@@ -3,6 +3,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/scene/LifetimeScope.h"
 #include "game/model/save/SlotSave.h"
+#include "game/model/save/UserData.h"
 
 #include <QObject>
 #include <QQmlListProperty>
@@ -39,6 +40,12 @@ public:
     Q_INVOKABLE void Wear(const QString& item);
     /// Every trash can's fill, as the morning's refill would.
     Q_INVOKABLE void SetTrashCans(float fill);
+    /// A fraction's reputation, as a quest's reward would raise it.
+    Q_INVOKABLE void AddReputation(const QString& fraction, int amount);
+    /// The phone's bank account, as a transfer would fill it.
+    Q_INVOKABLE void AddAccount(int amount);
+    /// The savings put by in the menu, as its adverts would add to them.
+    Q_INVOKABLE void AddSavings(int amount);
     /// The business centre's investment account, opened.
     Q_INVOKABLE void UnlockInvesting();
     /// A fraction's quests done so far, as playing its earlier quests would leave them.
@@ -61,6 +68,7 @@ private:
     std::shared_ptr<Gameplay::Attribute> Find(const QString& attribute) const;
 
     std::shared_ptr<Save::SlotSave> _slot;
+    std::shared_ptr<Save::UserData> _settings;
     /// Ends the clock's timer with the scene.
     Engine::Lifetime _lifetime;
     QList<QObject*> _initializables;
