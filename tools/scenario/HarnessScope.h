@@ -19,6 +19,10 @@ class HarnessScope : public Engine::LifetimeScope
 {
     Q_OBJECT
     Q_PROPERTY(QQmlListProperty<QObject> initializables READ Initializables)
+    /// The last sound that started playing, by its library name.
+    Q_PROPERTY(QString heard READ Heard NOTIFY heardChanged)
+    /// The day and the time of day, as "day 1 06:00".
+    Q_PROPERTY(QString clock READ Clock NOTIFY clockChanged)
 
 public:
     explicit HarnessScope(QQuickItem* parent = nullptr);
@@ -37,12 +41,25 @@ public:
     Q_INVOKABLE void SetTrashCans(float fill);
     /// The business centre's investment account, opened.
     Q_INVOKABLE void UnlockInvesting();
+    /// The character stands at `destination` of its district, as a walk or a taxi would leave it.
+    Q_INVOKABLE void GoTo(const QString& destination);
+    /// An effect on the character, as an action would leave one (a duration of 0 never ends).
+    Q_INVOKABLE void AddEffect(const QString& effect, int duration, int level);
+    /// A thing worn among the accessories, as the bag would put it on.
+    Q_INVOKABLE void Wear(const QString& item);
     Q_INVOKABLE int Carried(const QString& item) const;
     Q_INVOKABLE int BagPlaces() const;
     Q_INVOKABLE float Value(const QString& attribute) const;
     Q_INVOKABLE int Money() const;
+    [[nodiscard]] QString Clock() const;
+
+    [[nodiscard]] QString Heard() const { return _heard; }
 
     static void Register();
+
+signals:
+    void heardChanged();
+    void clockChanged();
 
 protected:
     void Configure(Engine::Container& container) override;
@@ -57,6 +74,7 @@ private:
     Engine::Lifetime _lifetime;
     QList<QObject*> _initializables;
     Engine::Subscription _start;
+    QString _heard;
 };
 
 } // namespace tamzo::Scenario
