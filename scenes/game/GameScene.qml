@@ -21,6 +21,9 @@ GameLifetimeScope {
     readonly property alias phone: phone
     readonly property alias dial: dial
     readonly property alias effects: effects
+    readonly property alias sleepPanel: sleepPanel
+    readonly property alias placePanel: placePanel
+    readonly property alias effectsPanel: effectsPanel
     readonly property alias pause: pause
     readonly property alias characterLogic: characterLogic
     readonly property alias main: main
@@ -33,8 +36,9 @@ GameLifetimeScope {
         // The loading screen of the way here gives way to the scene.
         onGameReadyEvent: loading.Trigger(false)
         initializables: [installer, analytics, hud.uiPlayer, hud.uiLevel, hud.uiStatistics, city.background,
-            weatherSystem, worldLogic, newDay, characterLogic, place, main.categories, main.districts]
-            .concat(main.providers, [phone.machine, skills.skills, music, ambience, adEveryNDay])
+            weatherSystem, worldLogic, newDay, characterLogic, effectsPanel.effects, place, main.categories,
+            main.districts].concat(main.providers, [sleepPanel.provider, sleepPanel.sleep, placePanel.provider,
+            main.miniCategories, phone.machine, skills.skills, music, ambience, adEveryNDay])
     }
     TransitionPlayerTrigger { onStart: true; transition: CircleTransitionConfigSO { play: TransitionConfigBaseSO.Out; duration: 0.7 } }
     SaveGameOnExit {}
@@ -105,6 +109,7 @@ GameLifetimeScope {
         anchors.fill: parent
         panels: panels
         onPauseRequested: pause.open()
+        onEffectsRequested: effectsPanel.effects.Open()
     }
 
     // The panels, over everything above; the bars rise above them while one that shows them is open.
@@ -114,6 +119,9 @@ GameLifetimeScope {
         TravelPanel { id: travel }
         SkillsScreen { id: skills; anchors.fill: parent; vignette: effects.vignette }
         PhoneScreen { id: phone; anchors.fill: parent; characterComment: hud.characterComment }
+        SleepPanel { id: sleepPanel; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment; movement: travel.movement }
+        PlacePanel { id: placePanel; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
+        EffectsPanel { id: effectsPanel; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
         SkillCheckDial { id: dial; anchors.fill: parent }
         NewDayScreen { id: dayScreen; onCloseRequested: newDay.Close() }
     }

@@ -7,13 +7,14 @@ import Doorstep.Game.Activities
 
 // The panel of a place to eat or unwind (the canteen, the pasty shop, the burger bar, a walk with
 // friends, the club): the place in its colours and what there is to have, each for what it costs. The
-// place's controller opens it on arrival; the game scene puts `triggers` in its sequence provider's.
+// place's controller opens it on arrival; the game scene puts `provider` in its start list before it.
 Item {
     id: screen
     anchors.fill: parent
+    required property UIPlayer uiPlayer
     required property UICharacterComment characterComment
     readonly property alias category: category
-    readonly property var triggers: [first.sequence, second.sequence, third.sequence, fourth.sequence, noMoney]
+    readonly property alias provider: provider
 
     Item {
         id: sheet
@@ -72,6 +73,11 @@ Item {
     }
     PanelMotion { id: motion; panel: sheet; card: panel; blocker: scrim }
 
+    GameTriggersConstructorProvider {
+        id: provider
+        uiPlayer: screen.uiPlayer
+        triggers: [first.sequence, second.sequence, third.sequence, fourth.sequence, noMoney]
+    }
     SoundPlayer { id: sound }
     ShowMessageTrigger { id: message; characterComment: screen.characterComment }
     GameTriggersConstructor {

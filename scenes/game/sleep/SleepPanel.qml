@@ -9,7 +9,7 @@ import Doorstep.Game.Activities
 // The sleep panel: where the character would lie down, how long the sleep lasts and what the place, the
 // things worn and the weather make of it, an alarm dial for whoever wears a clock, the way home when the
 // street is no place to sleep, and the sleep itself. Holding the sleep button shows on the bars what it
-// will do. The game scene puts `sleep` in its start list and `triggers` in its sequence provider's.
+// will do. The game scene puts `provider` and then `sleep` in its start list.
 Item {
     id: screen
     anchors.fill: parent
@@ -18,7 +18,7 @@ Item {
     // The walk's animation on the way home; without one the character simply arrives.
     property Movement movement: null
     readonly property alias sleep: sleep
-    readonly property var triggers: [sleeping, goHome]
+    readonly property alias provider: provider
 
     Item {
         id: sheet
@@ -141,6 +141,7 @@ Item {
         format: RoundChooser.Time
         onGoodResult: (minutes) => { if (minutes > 0) sleep.SetSleepTime(minutes) }
     }
+    GameTriggersConstructorProvider { id: provider; uiPlayer: screen.uiPlayer; triggers: [sleeping, goHome] }
     GameTriggersConstructor { id: sleeping; objectName: "sleep.sequence" }
     GameTriggersConstructor { id: goHome; objectName: "sleep.goHomeSequence"; GoHomeConstructable { movement: screen.movement } }
     Sleep {

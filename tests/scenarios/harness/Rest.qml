@@ -12,7 +12,8 @@ import Doorstep.Scenario
 HarnessScope {
     id: scope
     anchors.fill: parent
-    initializables: [provider, hud.uiPlayer, hud.uiLevel, logic, effects.effects, sleep.sleep, places]
+    initializables: [sleep.provider, place.provider, hud.uiPlayer, hud.uiLevel, logic, effects.effects, sleep.sleep,
+        places]
     readonly property bool ru: ScenarioTools.language === "ru"
     property string last: "none"
 
@@ -54,11 +55,6 @@ HarnessScope {
         wrap: false
     }
 
-    GameTriggersConstructorProvider {
-        id: provider
-        uiPlayer: hud.uiPlayer
-        triggers: sleep.triggers.concat(place.triggers)
-    }
     StateEffects { id: states }
     ParticleSystem { id: crumbSystem }
     ParticlesEmissionAnimator { id: crumbs; particleSystem: crumbSystem }
@@ -101,7 +97,7 @@ HarnessScope {
         id: panels
         anchors.fill: parent
         SleepPanel { id: sleep; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
-        PlacePanel { id: place; characterComment: hud.characterComment }
+        PlacePanel { id: place; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
         EffectsPanel { id: effects; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
     }
 }
