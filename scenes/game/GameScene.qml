@@ -116,12 +116,13 @@ GameLifetimeScope {
     Item {
         id: panels
         anchors.fill: parent
-        TravelPanel { id: travel }
-        SkillsScreen { id: skills; anchors.fill: parent; vignette: effects.vignette }
-        PhoneScreen { id: phone; anchors.fill: parent; characterComment: hud.characterComment }
+        // A walk that one of these panels starts shows above it.
         SleepPanel { id: sleepPanel; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment; movement: travel.movement }
         PlacePanel { id: placePanel; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
         EffectsPanel { id: effectsPanel; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
+        TravelPanel { id: travel }
+        SkillsScreen { id: skills; anchors.fill: parent; vignette: effects.vignette }
+        PhoneScreen { id: phone; anchors.fill: parent; characterComment: hud.characterComment }
         SkillCheckDial { id: dial; anchors.fill: parent }
         NewDayScreen { id: dayScreen; onCloseRequested: newDay.Close() }
     }
