@@ -22,6 +22,9 @@ GameLifetimeScope {
     readonly property alias phone: phone
     readonly property alias dial: dial
     readonly property alias effects: effects
+    readonly property alias sleepPanel: sleepPanel
+    readonly property alias placePanel: placePanel
+    readonly property alias effectsPanel: effectsPanel
     readonly property alias pause: pause
     readonly property alias characterLogic: characterLogic
     readonly property alias main: main
@@ -41,9 +44,10 @@ GameLifetimeScope {
         // The loading screen of the way here gives way to the scene.
         onGameReadyEvent: loading.Trigger(false)
         initializables: [installer, analytics, hud.uiPlayer, hud.uiLevel, hud.uiStatistics, city.background,
-            weatherSystem, worldLogic, characterLogic, place, main.categories, main.districts, mapPanel.map]
-            .concat(main.starters, [phone.machine, skills.skills, study.runners, fitness.runners, jobs.job,
-                study.study, fitness.center, businessCentre.centre, newDay, music, ambience, adEveryNDay])
+            weatherSystem, worldLogic, characterLogic, effectsPanel.effects, place, main.categories, main.districts,
+            mapPanel.map].concat(main.starters, [sleepPanel.provider, sleepPanel.sleep, placePanel.provider,
+                main.miniCategories, phone.machine, skills.skills, study.runners, fitness.runners, jobs.job, study.study,
+                fitness.center, businessCentre.centre, newDay, music, ambience, adEveryNDay])
     }
     TransitionPlayerTrigger { onStart: true; transition: CircleTransitionConfigSO { play: TransitionConfigBaseSO.Out; duration: 0.7 } }
     SaveGameOnExit {}
@@ -115,12 +119,17 @@ GameLifetimeScope {
         anchors.fill: parent
         panels: panels
         onPauseRequested: pause.open()
+        onEffectsRequested: effectsPanel.effects.Open()
     }
 
     // The panels, over everything above; the bars rise above them while one that shows them is open.
     Item {
         id: panels
         anchors.fill: parent
+        // A walk that one of these panels starts shows above it.
+        SleepPanel { id: sleepPanel; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment; movement: travel.movement }
+        PlacePanel { id: placePanel; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
+        EffectsPanel { id: effectsPanel; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
         MapPanel { id: mapPanel; movement: travel.movement; taxiEffect: ride.effect; characterComment: hud.characterComment }
         TravelPanel { id: travel }
         SkillsScreen { id: skills; anchors.fill: parent; vignette: effects.vignette }

@@ -1,7 +1,9 @@
 #include "tools/scenario/HarnessScope.h"
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/platform/audio/AudioManager.h"
 #include "engine/scene/IInitializable.h"
 #include "framework/save/SaveManager.h"
 #include "game/model/config/ContentAssets.h"
@@ -39,6 +41,7 @@ HarnessScope::HarnessScope(QQuickItem* parent)
     , _slot(std::make_shared<Save::SlotSave>())
 {
     _slot->World->Weathers.Add(GameData::WeatherSO::WeatherType::Sunny);
+    _slot->World->Time().Subscribe(_lifetime, [this](int) { emit clockChanged(); });
 }
 
 void HarnessScope::Register()
@@ -75,6 +78,14 @@ void HarnessScope::componentComplete()
     LifetimeScope::componentComplete();
     // Once the scene around it has started its components, as the game scene's start does.
     _start = Engine::FrameLoop::Current().EndOfFrame([this] {
+        if (const auto audio = GetContainer().ResolveShared<Engine::AudioManager>()) {
+            audio->Started.Subscribe(_lifetime, [this](const std::string& name) {
+                _heard = QString::fromStdString(name);
+                emit heardChanged();
+            });
+        } else {
+            Engine::Log::Warning("HarnessScope: no sound to listen to");
+        }
         for (QObject* object : _initializables) {
             if (auto* initializable = qobject_cast<GameBehaviour::IInitializable*>(object))
                 initializable->Initialize();
@@ -161,16 +172,6 @@ void HarnessScope::Carry(const QString& item, int count)
             std::make_shared<Gameplay::ItemData>(static_cast<GameData::ItemSO::ItemType>(type), 1.0F, count));
 }
 
-void HarnessScope::Wear(const QString& item)
-{
-    bool ok = false;
-    const int type
-        = QMetaEnum::fromType<GameData::ItemSO::ItemType>().keyToValue(item.toLatin1().constData(), &ok);
-    if (ok)
-        _slot->Player->Inventory->AddAccessory(
-            std::make_shared<Gameplay::ItemData>(static_cast<GameData::ItemSO::ItemType>(type), 1.0F, 1));
-}
-
 void HarnessScope::SetTrashCans(float fill)
 {
     for (const auto& [district, data] : _slot->Player->Map->Districts) {
@@ -209,6 +210,34 @@ void HarnessScope::UnlockInvesting()
     _slot->Player->Buisness->IsInvestUnlocked.Set(true);
 }
 
+namespace {
+template <typename Enum> std::optional<Enum> Named(const QString& name)
+{
+    bool ok = false;
+    const int value = QMetaEnum::fromType<Enum>().keyToValue(name.toLatin1().constData(), &ok);
+    return ok ? std::optional<Enum>(static_cast<Enum>(value)) : std::nullopt;
+}
+} // namespace
+
+void HarnessScope::GoTo(const QString& destination)
+{
+    if (const auto place = Named<GameData::DestinationSO::DestinationType>(destination))
+        _slot->Player->Map->Destination.Set(*place);
+}
+
+void HarnessScope::AddEffect(const QString& effect, int duration, int level)
+{
+    if (const auto type = Named<GameData::PlayerEffectSO::EffectType>(effect))
+        _slot->Player->Effects->TryAdd(
+            *type, std::make_shared<Gameplay::EffectsData::EffectData>(duration, level));
+}
+
+void HarnessScope::Wear(const QString& item)
+{
+    if (const auto type = Named<GameData::ItemSO::ItemType>(item))
+        _slot->Player->Inventory->AddAccessory(std::make_shared<Gameplay::ItemData>(*type, 1.0F, 1));
+}
+
 int HarnessScope::Carried(const QString& item) const
 {
     int count = 0;
@@ -240,6 +269,15 @@ int HarnessScope::Money() const
 int HarnessScope::Minutes() const
 {
     return _slot->World->Time().Value();
+}
+
+QString HarnessScope::Clock() const
+{
+    const int time = _slot->World->Time().Value();
+    return QStringLiteral("day %1 %2:%3")
+        .arg(_slot->World->DayNumber.Value())
+        .arg(time / 60, 2, 10, QLatin1Char('0'))
+        .arg(time % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace tamzo::Scenario

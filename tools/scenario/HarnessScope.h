@@ -20,6 +20,10 @@ class HarnessScope : public Engine::LifetimeScope
 {
     Q_OBJECT
     Q_PROPERTY(QQmlListProperty<QObject> initializables READ Initializables)
+    /// The last sound that started playing, by its library name.
+    Q_PROPERTY(QString heard READ Heard NOTIFY heardChanged)
+    /// The day and the time of day, as "day 1 06:00".
+    Q_PROPERTY(QString clock READ Clock NOTIFY clockChanged)
 
 public:
     explicit HarnessScope(QQuickItem* parent = nullptr);
@@ -50,14 +54,25 @@ public:
     Q_INVOKABLE void UnlockInvesting();
     /// A fraction's quests done so far, as playing its earlier quests would leave them.
     Q_INVOKABLE void SetQuestsDone(const QString& fraction, int done);
+    /// The character stands at `destination` of its district, as a walk or a taxi would leave it.
+    Q_INVOKABLE void GoTo(const QString& destination);
+    /// An effect on the character, as an action would leave one (a duration of 0 never ends).
+    Q_INVOKABLE void AddEffect(const QString& effect, int duration, int level);
     Q_INVOKABLE int Carried(const QString& item) const;
     Q_INVOKABLE int BagPlaces() const;
     Q_INVOKABLE float Value(const QString& attribute) const;
     Q_INVOKABLE int Money() const;
     /// The game clock's minute of the day.
     Q_INVOKABLE int Minutes() const;
+    [[nodiscard]] QString Clock() const;
+
+    [[nodiscard]] QString Heard() const { return _heard; }
 
     static void Register();
+
+signals:
+    void heardChanged();
+    void clockChanged();
 
 protected:
     void Configure(Engine::Container& container) override;
@@ -73,6 +88,7 @@ private:
     Engine::Lifetime _lifetime;
     QList<QObject*> _initializables;
     Engine::Subscription _start;
+    QString _heard;
 };
 
 } // namespace tamzo::Scenario

@@ -20,7 +20,8 @@ Item {
     readonly property alias provider: provider
     // What else on the page starts with the scene, after its sequences.
     property var starters: []
-    // Rows of places that only one district has: the district controller shows them there alone.
+    // Rows of places that only one district has: the district controller shows them there alone (the
+    // places to eat and unwind are the mini-category controller's to show).
     property var ridezizoraviv: []
     property var koltsevaya: []
 
