@@ -14,7 +14,8 @@ GlobalLifetimeScope {
     // A scene to show instead of the menu (a test scene); empty for the game itself.
     property url startScene
     components: [scenesLoader, applicationBehaviour, settingsPanel.settings, dialog.action, popup.message,
-        caption.centerText, bar.loading, screen.screen, effects.circle, effects.fade, effects.oneShot]
+        caption.centerText, bar.loading, screen.screen, effects.circle, effects.fade, effects.oneShot,
+        draggable]
 
     ScenesLoader {
         id: scenesLoader
@@ -25,6 +26,8 @@ GlobalLifetimeScope {
         ]
     }
     ApplicationBehaviour { id: applicationBehaviour }
+    // The one drag of the game: what a finger carries follows it, wherever the scene puts it.
+    Draggable { id: draggable }
     ButtonSounds {}
     SaveSettingsOnExit {}
     GameReady { initializables: [settingsPanel.settings] }
@@ -50,5 +53,9 @@ GlobalLifetimeScope {
     // Adverts come over everything, the transitions included: while one shows, the game stands still.
     AdvertCard { anchors.fill: parent }
 
-    Component.onCompleted: if (global.startScene.toString() === "") scenesLoader.LoadScene("Menu")
+    Component.onCompleted: {
+        draggable.Initialize(global)
+        if (global.startScene.toString() === "")
+            scenesLoader.LoadScene("Menu")
+    }
 }
