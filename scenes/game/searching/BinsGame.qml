@@ -33,24 +33,24 @@ Item {
         anchors.bottomMargin: Theme.gap
         clip: true
         contentHeight: height
-        contentWidth: backdrop.width
+        // Three stretches of the yard, side by side.
+        readonly property real stretch: Math.round(height * 2 / 3)
+        contentWidth: stretch * 3
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         // A held find must not scroll the yard under it.
         interactive: !tiles.holding
 
-        Row {
-            id: backdrop
-            height: yard.height
-            Repeater {
-                model: 3
-                Icon {
-                    height: backdrop.height
-                    width: height * 2 / 3
-                    kind: "scenes"
-                    name: "yard"
-                    fillMode: Image.Stretch
-                }
+        Repeater {
+            model: 3
+            Icon {
+                required property int index
+                x: index * yard.stretch
+                width: yard.stretch
+                height: yard.height
+                kind: "scenes"
+                name: "yard"
+                fillMode: Image.Stretch
             }
         }
     }
@@ -66,13 +66,14 @@ Item {
     ScrollHint { anchors.right: yard.right; anchors.verticalCenter: yard.verticalCenter; visible: yard.contentX < yard.contentWidth - yard.width - 4 }
 
     HintChip {
-        objectName: game.nextSide !== 0 ? "search.nextPile" : "search.hint"
+        objectName: "search.hint"
         anchors.top: yard.top
         anchors.topMargin: Theme.gap
         anchors.horizontalCenter: yard.horizontalCenter
         width: Math.min(implicitWidth, yard.width - 24)
-        caption: game.nextSide !== 0 ? "Search/nextPile" : game.loose > 0 ? "Search/dragItem" : "Search/tapPile"
-        arrow: game.nextSide
+        // First what lies out, then where the next heap is, then what to do with it.
+        caption: game.loose > 0 ? "Search/dragItem" : game.nextSide !== 0 ? "Search/nextPile" : "Search/tapPile"
+        arrow: game.loose > 0 ? 0 : game.nextSide
         visible: game.next !== null || game.loose > 0
     }
 
@@ -138,6 +139,7 @@ Item {
     }
     ObjectPool {
         id: tiles
+        objectName: "finds"
         // True while a finger holds a find.
         property bool holding: false
         prefab: Component {

@@ -19,6 +19,7 @@ Item {
     // Coins fall from a line along the top; bottles turn up anywhere on the grass.
     property bool falling: false
     property int clamp: Draggable.Free
+    property string poolName
     readonly property alias spawnZone: zone
     readonly property alias pool: pool
     readonly property alias trigger: trigger
@@ -116,5 +117,5 @@ Item {
     }
 
     Item { id: parking; visible: false }
-    ObjectPool { id: pool; prefab: game.piece; parking: parking; preload: 6 }
+    ObjectPool { id: pool; objectName: game.poolName; prefab: game.piece; parking: parking; preload: 6 }
 }

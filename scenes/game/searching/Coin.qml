@@ -17,8 +17,8 @@ Item {
         id: picture
         anchors.fill: parent
         kind: "search"
-        // Each coin of the pool shows one face, by where it first fell.
-        name: ["coin1", "coin2", "coin5"][Math.abs(Math.round(coin.x)) % 3]
+        // Small change: what a catch was worth shows over the cap once it lands.
+        name: "coin1"
     }
     Collider2D { id: collider; radius: 17 }
     LocalChangeableAnimation {

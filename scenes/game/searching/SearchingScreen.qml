@@ -112,6 +112,7 @@ Item {
                         catcherPicture: "catcherCap"
                         hint: "Search/hintBegging"
                         falling: true
+                        poolName: "coins"
                         clamp: Draggable.Horizontal
                         piece: Component { Coin { fall: begging.height + 40 } }
                     }
@@ -122,6 +123,7 @@ Item {
                         searching: searching
                         place: "park"
                         catcherPicture: "catcherBag"
+                        poolName: "bottles"
                         hint: "Search/hintBottles"
                         piece: Component { Bottle {} }
                     }
@@ -175,8 +177,8 @@ Item {
     }
     ModeData {
         id: beggingMode
-        // Coins a second: about one, more with charisma.
-        chance: 0.02
+        // About a coin and a half a second, more with charisma.
+        chance: 0.03
         awards: [banknote, handful, copper]
         gameobject: begging
         draggable: begging.trigger

@@ -17,22 +17,21 @@ HarnessScope {
     CityBackground { id: city; anchors.left: parent.left; anchors.right: parent.right; height: parent.height * 0.5 }
     Hud { id: hud; anchors.fill: parent }
     Label {
+        id: bagLabel
         objectName: "harness.bag"
         anchors.centerIn: parent
-        text: "bag " + scope.BagPlaces() + " bottles " + scope.Carried("Bottle")
         font: Theme.headingFont
         color: Theme.white
         wrap: false
-        // Read again whenever a game closes.
-        property bool open: games.searching.isActive
-        onOpenChanged: text = "bag " + scope.BagPlaces() + " bottles " + scope.Carried("Bottle")
+        function read() { text = "bag " + scope.BagPlaces() + " bottles " + scope.Carried("Bottle") }
+        Component.onCompleted: read()
     }
 
     Grid {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottomMargin: 12
-        columns: 4
+        columns: 5
         spacing: 6
         HarnessButton { objectName: "harness.bins"; text: scope.ru ? "Баки" : "Bins"; onPointerClickEvent: games.searching.Open(0) }
         HarnessButton { objectName: "harness.beg"; text: scope.ru ? "Просить" : "Beg"; onPointerClickEvent: games.searching.Open(1) }
@@ -41,6 +40,7 @@ HarnessScope {
         HarnessButton { objectName: "harness.fillBottles"; text: "+7×20"; onPointerClickEvent: { for (let i = 0; i < 7; ++i) scope.Carry("Bottle", 20) } }
         HarnessButton { objectName: "harness.emptyBins"; text: "0%"; onPointerClickEvent: scope.SetTrashCans(0) }
         HarnessButton { objectName: "harness.lowBins"; text: "10%"; onPointerClickEvent: scope.SetTrashCans(0.1) }
+        HarnessButton { objectName: "harness.check"; text: "?"; onPointerClickEvent: bagLabel.read() }
         HarnessButton { objectName: "harness.language"; text: scope.ru ? "EN" : "RU"
             onPointerClickEvent: ScenarioTools.SelectLanguage(scope.ru ? "en" : "ru") }
     }
