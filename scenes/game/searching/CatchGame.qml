@@ -48,13 +48,16 @@ Item {
         onPointerDownEvent: trigger.Trigger(true)
         onPointerUpEvent: trigger.Trigger(false)
     }
+    // Where pieces turn up: a line under the ceiling for coins, the lawn for bottles.
     Item {
         id: zone
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 28
-        height: game.falling ? 2 : parent.height - 140
+        anchors.leftMargin: 30
+        anchors.rightMargin: 30
+        anchors.topMargin: game.falling ? 24 : parent.height * 0.45
+        height: game.falling ? 2 : parent.height * 0.45 - 30
     }
 
     Item {

@@ -189,7 +189,7 @@ Item {
     }
     ModeData {
         id: bottlesMode
-        chance: 0.014
+        chance: 0.02
         awards: [crate, pair, single]
         gameobject: bottles
         draggable: bottles.trigger
