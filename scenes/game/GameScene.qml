@@ -19,6 +19,7 @@ GameLifetimeScope {
     readonly property alias travel: travel
     readonly property alias skills: skills
     readonly property alias phone: phone
+    readonly property alias streetGames: streetGames
     readonly property alias dial: dial
     readonly property alias effects: effects
     readonly property alias pause: pause
@@ -34,7 +35,7 @@ GameLifetimeScope {
         onGameReadyEvent: loading.Trigger(false)
         initializables: [installer, analytics, hud.uiPlayer, hud.uiLevel, hud.uiStatistics, city.background,
             weatherSystem, worldLogic, newDay, characterLogic, place, main.categories, main.districts]
-            .concat(main.providers, [phone.machine, skills.skills, music, ambience, adEveryNDay])
+            .concat(main.providers, [phone.machine, skills.skills, streetGames.searching, music, ambience, adEveryNDay])
     }
     TransitionPlayerTrigger { onStart: true; transition: CircleTransitionConfigSO { play: TransitionConfigBaseSO.Out; duration: 0.7 } }
     SaveGameOnExit {}
@@ -114,6 +115,7 @@ GameLifetimeScope {
         TravelPanel { id: travel }
         SkillsScreen { id: skills; anchors.fill: parent; vignette: effects.vignette }
         PhoneScreen { id: phone; anchors.fill: parent; characterComment: hud.characterComment }
+        SearchingScreen { id: streetGames; anchors.fill: parent; uiPlayer: hud.uiPlayer }
         SkillCheckDial { id: dial; anchors.fill: parent }
         NewDayScreen { id: dayScreen; onCloseRequested: newDay.Close() }
     }
