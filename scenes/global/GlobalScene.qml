@@ -15,7 +15,7 @@ GlobalLifetimeScope {
     property url startScene
     components: [scenesLoader, applicationBehaviour, settingsPanel.settings, dialog.action, popup.message,
         caption.centerText, bar.loading, screen.screen, effects.circle, effects.fade, effects.oneShot,
-        draggable]
+        draggable, hold.holdable, dial.chooser]
 
     ScenesLoader {
         id: scenesLoader
@@ -48,6 +48,8 @@ GlobalLifetimeScope {
     ConfirmDialog { id: dialog; adaptiveMessage: popup.message }
     CenterCaption { id: caption }
     MessagePopup { id: popup }
+    DialChooser { id: dial }
+    HoldRing { id: hold }
     LoadingScreen { id: screen }
     ScreenEffects { id: effects }
     // Adverts come over everything, the transitions included: while one shows, the game stands still.
@@ -55,6 +57,8 @@ GlobalLifetimeScope {
 
     Component.onCompleted: {
         draggable.Initialize(global)
+        hold.holdable.Initialize(global)
+        dial.chooser.Initialize(global)
         if (global.startScene.toString() === "")
             scenesLoader.LoadScene("Menu")
     }
