@@ -57,7 +57,7 @@ Item {
         preMoneyAnimation: topBar.previewAnimation
         positiveAnimatedText: topBar.gainColors
         negativeAnimatedText: topBar.lossColors
-        // The bars take touches in their place; raised above a panel they let them through to it.
+        // While the bars sit above an open panel they take no touches, so the panel gets them.
         raycastBlocker: attributes
         attributesLayout: attributes
         uiControl: hud
