@@ -39,6 +39,16 @@ CategoryPage {
     }
 
     TextButton {
+        objectName: "street.home"
+        width: parent.width
+        caption: "Main/goHome"
+        subtitle: "Map/walkTime"
+        icon: "Entrance"
+        iconKind: "destinations"
+        color: Theme.blue
+        onPointerClickEvent: goHome.Trigger()
+    }
+    TextButton {
         objectName: "street.bins1"
         width: parent.width
         caption: "Places/TrashCan01"
@@ -47,6 +57,27 @@ CategoryPage {
         iconKind: "destinations"
         color: Theme.blue
         onPointerClickEvent: toBins1.Trigger()
+    }
+    TextButton {
+        objectName: "street.beg"
+        width: parent.width
+        caption: "Search/beggingAction"
+        subtitle: "Search/beggingRow"
+        icon: "coin1"
+        iconKind: "search"
+        color: Theme.rust
+        onPointerClickEvent: page.games.searching.Open(1)
+    }
+    TextButton {
+        id: bottles
+        objectName: "street.bottles"
+        width: parent.width
+        caption: "Search/bottlesAction"
+        subtitle: "Search/bottlesRow"
+        icon: "bottle1"
+        iconKind: "search"
+        color: Theme.green
+        onPointerClickEvent: toPark.Trigger()
     }
     TextButton {
         objectName: "street.bins2"
@@ -67,36 +98,5 @@ CategoryPage {
         iconKind: "destinations"
         color: Theme.blue
         onPointerClickEvent: toBins3.Trigger()
-    }
-    TextButton {
-        id: bottles
-        objectName: "street.bottles"
-        width: parent.width
-        caption: "Search/bottlesAction"
-        subtitle: "Search/bottlesRow"
-        icon: "bottle1"
-        iconKind: "search"
-        color: Theme.green
-        onPointerClickEvent: toPark.Trigger()
-    }
-    TextButton {
-        objectName: "street.beg"
-        width: parent.width
-        caption: "Search/beggingAction"
-        subtitle: "Search/beggingRow"
-        icon: "coin1"
-        iconKind: "search"
-        color: Theme.rust
-        onPointerClickEvent: page.games.searching.Open(1)
-    }
-    TextButton {
-        objectName: "street.home"
-        width: parent.width
-        caption: "Main/goHome"
-        subtitle: "Map/walkTime"
-        icon: "Entrance"
-        iconKind: "destinations"
-        color: Theme.blue
-        onPointerClickEvent: goHome.Trigger()
     }
 }
