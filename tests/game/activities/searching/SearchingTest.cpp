@@ -10,6 +10,7 @@
 #include "engine/scene/RectTransform.h"
 #include "game/model/character/DurabilityDestination.h"
 #include "game/model/config/ContentLibrary.h"
+#include "game/model/config/ContentReader.h"
 #include "game/model/world/TimeScaleHandler.h"
 #include "game/ui/rows/UISearchingPrefab.h"
 #include "game/ui/rows/UITrashpileItem.h"
@@ -352,6 +353,28 @@ TEST_F(SearchingTest, BottlesGoIntoTheBagInStacksAndTheCatchThatFillsItClosesWit
     searching->Open(1);
     searching->Close();
     EXPECT_EQ(Player().Leveling->Experiance().Value(), experience + deferred);
+}
+
+TEST_F(SearchingTest, ATableOfOneDropGivesOneFindAndADrawWithoutARowTakesTheDefaultRow)
+{
+    // A table whose rows weigh nothing draws no row at all, and falls back on a knife.
+    GameData::ContentReader reader("inline");
+    auto table = std::make_shared<GameData::SearchDropSO>();
+    reader.Read(*reader.Parse(R"({"DropCountMax": 0, "_drops": {"Apple": {"Chance": 0.0}}})"), *table);
+    ASSERT_TRUE(reader.Errors().empty());
+    std::const_pointer_cast<GameData::SearchDropsDictSO>(content->Shared<GameData::SearchDropsDictSO>())
+        ->Drops[DropType::Ridezizoraviv]
+        = table;
+    for (int opening = 0; opening < 20; ++opening) {
+        searching->Open(0);
+        const auto& drops = searching->Trashpiles().back()->Drops();
+        ASSERT_EQ(drops.size(), 1U);
+        EXPECT_EQ(drops[0].Data->Type, ItemType::Knife);
+        EXPECT_EQ(drops[0].Data->Count.Value(), 1);
+        EXPECT_GE(drops[0].Data->Durabilty().Value(), 0.1F);
+        EXPECT_LE(drops[0].Data->Durabilty().Value(), 0.5F);
+        searching->Close();
+    }
 }
 
 TEST_F(SearchingTest, TheClockShowsTheGameTimeEvenWhileClosed)
