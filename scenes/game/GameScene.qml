@@ -20,6 +20,7 @@ GameLifetimeScope {
     readonly property alias map: mapPanel
     readonly property alias skills: skills
     readonly property alias phone: phone
+    readonly property alias streetGames: streetGames
     readonly property alias dial: dial
     readonly property alias effects: effects
     readonly property alias sleepPanel: sleepPanel
@@ -46,8 +47,8 @@ GameLifetimeScope {
         initializables: [installer, analytics, hud.uiPlayer, hud.uiLevel, hud.uiStatistics, city.background,
             weatherSystem, worldLogic, characterLogic, effectsPanel.effects, place, main.categories, main.districts,
             mapPanel.map].concat(main.starters, [sleepPanel.provider, sleepPanel.sleep, placePanel.provider,
-                main.miniCategories, phone.machine, skills.skills, study.runners, fitness.runners, jobs.job, study.study,
-                fitness.center, businessCentre.centre, newDay, music, ambience, adEveryNDay])
+                main.miniCategories, phone.machine, skills.skills, streetGames.searching, study.runners, fitness.runners,
+                jobs.job, study.study, fitness.center, businessCentre.centre, newDay, music, ambience, adEveryNDay])
     }
     TransitionPlayerTrigger { onStart: true; transition: CircleTransitionConfigSO { play: TransitionConfigBaseSO.Out; duration: 0.7 } }
     SaveGameOnExit {}
@@ -134,6 +135,7 @@ GameLifetimeScope {
         TravelPanel { id: travel }
         SkillsScreen { id: skills; anchors.fill: parent; vignette: effects.vignette }
         PhoneScreen { id: phone; anchors.fill: parent; characterComment: hud.characterComment }
+        SearchingScreen { id: streetGames; anchors.fill: parent; uiPlayer: hud.uiPlayer }
         JobsPanel { id: jobs; anchors.fill: parent; skillCheck: dial.skillCheck; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
         StudyPanel { id: study; anchors.fill: parent; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
         FitnessPanel { id: fitness; anchors.fill: parent; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }

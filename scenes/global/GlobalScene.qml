@@ -15,7 +15,7 @@ GlobalLifetimeScope {
     property url startScene
     components: [scenesLoader, applicationBehaviour, settingsPanel.settings, dialog.action, popup.message,
         caption.centerText, bar.loading, screen.screen, effects.circle, effects.fade, effects.oneShot,
-        dial.chooser]
+        draggable, hold.holdable, dial.chooser]
 
     ScenesLoader {
         id: scenesLoader
@@ -26,6 +26,8 @@ GlobalLifetimeScope {
         ]
     }
     ApplicationBehaviour { id: applicationBehaviour }
+    // The one drag of the game: what a finger carries follows it, wherever the scene puts it.
+    Draggable { id: draggable }
     ButtonSounds {}
     SaveSettingsOnExit {}
     GameReady { initializables: [settingsPanel.settings] }
@@ -47,10 +49,17 @@ GlobalLifetimeScope {
     CenterCaption { id: caption }
     DialChooser { id: dial }
     MessagePopup { id: popup }
+    HoldRing { id: hold }
     LoadingScreen { id: screen }
     ScreenEffects { id: effects }
     // Adverts come over everything, the transitions included: while one shows, the game stands still.
     AdvertCard { anchors.fill: parent }
 
-    Component.onCompleted: if (global.startScene.toString() === "") scenesLoader.LoadScene("Menu")
+    Component.onCompleted: {
+        draggable.Initialize(global)
+        hold.holdable.Initialize(global)
+        dial.chooser.Initialize(global)
+        if (global.startScene.toString() === "")
+            scenesLoader.LoadScene("Menu")
+    }
 }
