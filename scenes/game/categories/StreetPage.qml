@@ -40,6 +40,7 @@ CategoryPage {
 
     TextButton {
         objectName: "street.home"
+        visible: !page.game.place.atHome
         width: parent.width
         caption: "Main/goHome"
         subtitle: "Map/walkTime"
