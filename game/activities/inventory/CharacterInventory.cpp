@@ -5,7 +5,7 @@
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/RectTransform.h"
 #include "framework/localization/LocalizationManager.h"
-#include "game/activities/districts/ScrollSnap.h"
+#include "framework/ui/ScrollSnap.h"
 #include "game/activities/inventory/ItemInfo.h"
 #include "game/activities/inventory/UIItem.h"
 #include "game/activities/phone/DidAdorirMachine.h"
@@ -581,11 +581,11 @@ void CharacterInventory::EquipOrWear(const Item& item, std::optional<QPointF> po
     }
     if (const auto slot = ClothsActions().find(itemSO->Action); slot != ClothsActions().end()) {
         if (_scrollSnap)
-            _scrollSnap->GoToPanel(0);
+            _scrollSnap->ChangePage(0);
         WearCloth(item, slot->second, position);
     } else if (itemSO->Action == ActionType::Equip) {
         if (_scrollSnap)
-            _scrollSnap->GoToPanel(1);
+            _scrollSnap->ChangePage(1);
         EquipAccessory(item, position);
     } else {
         ResetUIItem(item);

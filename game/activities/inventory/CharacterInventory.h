@@ -36,6 +36,7 @@ namespace tamzo::Engine {
 class ObjectPool;
 }
 namespace tamzo::UI {
+class ScrollSnap;
 class UIItem;
 class UIPlayer;
 } // namespace tamzo::UI
@@ -45,7 +46,6 @@ namespace tamzo::Gameplay {
 class ChangeNameAndDestintyTrigger;
 class DidAdorirMachine;
 class ItemInfo;
-class ScrollSnap;
 class ShowMessageTrigger;
 class WeatherSystem;
 
@@ -63,7 +63,7 @@ class CharacterInventory : public Engine::Behaviour, public GameBehaviour::IInit
     QML_ELEMENT
     Q_INTERFACES(tamzo::GameBehaviour::IInitializable)
     Q_MOC_INCLUDE("engine/scene/ObjectPool.h")
-    Q_MOC_INCLUDE("game/activities/districts/ScrollSnap.h")
+    Q_MOC_INCLUDE("framework/ui/ScrollSnap.h")
     Q_MOC_INCLUDE("game/activities/inventory/ItemInfo.h")
     Q_MOC_INCLUDE("game/activities/phone/DidAdorirMachine.h")
     Q_MOC_INCLUDE("game/simulation/actions/triggers/ChangeNameAndDestintyTrigger.h")
@@ -79,7 +79,7 @@ class CharacterInventory : public Engine::Behaviour, public GameBehaviour::IInit
     Q_PROPERTY(tamzo::Animations::PanelAnimator* panelAnimator MEMBER _panelAnimator REQUIRED)
     Q_PROPERTY(tamzo::UI::UIPlayer* uiPlayer MEMBER _uiPlayer REQUIRED)
     /// Page 0 the clothes, page 1 the accessories.
-    Q_PROPERTY(tamzo::Gameplay::ScrollSnap* scrollSnap MEMBER _scrollSnap REQUIRED)
+    Q_PROPERTY(tamzo::UI::ScrollSnap* scrollSnap MEMBER _scrollSnap REQUIRED)
     Q_PROPERTY(tamzo::Engine::ObjectPool* uiItemsPool MEMBER _uiItemsPool REQUIRED)
     /// Placement name ("Inventory", "Cloth", "Accessories") to the container of its tiles.
     Q_PROPERTY(QVariantMap placements READ Placements WRITE SetPlacements REQUIRED)
@@ -246,7 +246,7 @@ private:
     QPointer<ItemInfo> _itemInfo;
     QPointer<Animations::PanelAnimator> _panelAnimator;
     QPointer<UI::UIPlayer> _uiPlayer;
-    QPointer<ScrollSnap> _scrollSnap;
+    QPointer<UI::ScrollSnap> _scrollSnap;
     QPointer<Engine::ObjectPool> _uiItemsPool;
     QVariantMap _authoredPlacements;
     tsl::ordered_map<Placement, QPointer<QQuickItem>> _placements;

@@ -64,8 +64,8 @@ Item {
                     Row {
                         spacing: 6
                         anchors.verticalCenter: parent.verticalCenter
-                        PageTab { objectName: "bag.tab.clothes"; caption: "Bag/clothes"; current: pages.currentPage === 0; onPointerClickEvent: pages.snap.GoToPanel(0) }
-                        PageTab { objectName: "bag.tab.accessories"; caption: "Bag/accessories"; current: pages.currentPage === 1; onPointerClickEvent: pages.snap.GoToPanel(1) }
+                        PageTab { objectName: "bag.tab.clothes"; caption: "Bag/clothes"; current: pages.currentPage === 0; onPointerClickEvent: pages.snap.ChangePage(0) }
+                        PageTab { objectName: "bag.tab.accessories"; caption: "Bag/accessories"; current: pages.currentPage === 1; onPointerClickEvent: pages.snap.ChangePage(1) }
                     }
                 }
                 PagedView {
