@@ -14,7 +14,7 @@ GlobalLifetimeScope {
     // A scene to show instead of the menu (a test scene); empty for the game itself.
     property url startScene
     components: [scenesLoader, applicationBehaviour, settingsPanel.settings, dialog.action, popup.message,
-        caption.centerText, bar.loading, screen.screen, effects.circle, effects.fade, effects.oneShot]
+        caption.centerText, bar.loading, screen.screen, effects.circle, effects.fade, effects.oneShot, draggable]
 
     ScenesLoader {
         id: scenesLoader
@@ -25,6 +25,8 @@ GlobalLifetimeScope {
         ]
     }
     ApplicationBehaviour { id: applicationBehaviour }
+    // The one finger that drags things across every scene: tiles of the bag, finds of the bins.
+    Draggable { id: draggable; Component.onCompleted: Initialize(global) }
     ButtonSounds {}
     SaveSettingsOnExit {}
     GameReady { initializables: [settingsPanel.settings] }

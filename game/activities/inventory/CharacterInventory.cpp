@@ -406,6 +406,9 @@ void CharacterInventory::LayoutTiles()
                 tile->stackAfter(children.last());
         }
         tile->setRotation(0.0);
+        // A row lays its tiles out along x only: the drop left the tile's height where the finger was.
+        if (placement == Placement::Accessories)
+            tile->setY(0.0);
         if (placement == Placement::Cloth) {
             // A worn tile sits in the middle of its slot's frame.
             tile->setX((container->width() - tile->width()) / 2.0);

@@ -39,7 +39,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         Rectangle {
                             id: rarityPill
-                            width: Math.min(parent.width, rarity.implicitWidth + 20)
+                            width: Math.min(parent.width, rarity.implicitWidth + 34)
                             height: 26
                             radius: 13
                             color: Theme.well
@@ -48,11 +48,9 @@ Item {
                                 id: rarity
                                 objectName: "item.rarity"
                                 x: 24
-                                width: parent.width - 30
                                 anchors.verticalCenter: parent.verticalCenter
                                 font: Theme.captionFont
                                 wrap: false
-                                fit: true
                             }
                         }
                         Label { id: category; objectName: "item.category"; width: parent.width; font: Theme.smallFont; color: Theme.muted }
@@ -90,7 +88,6 @@ Item {
                     spacing: 8
                     readonly property int shown: (sell.visible ? 1 : 0) + (trash.visible ? 1 : 0) + (numbers.visible ? 1 : 0)
                     readonly property real cell: shown > 0 ? (width - spacing * (shown - 1)) / shown : width
-                    visible: shown > 0
                     TextButton { id: sell; objectName: "item.sell"; width: secondary.cell; caption: "Bag/sell"; color: Theme.blue; onPointerClickEvent: info.SellItem() }
                     TextButton { id: trash; objectName: "item.trash"; width: secondary.cell; caption: "Bag/trash"; color: Theme.red; onPointerClickEvent: info.RemoveItem() }
                     TextButton {

@@ -70,14 +70,14 @@ UIItem {
         visible: false
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 5
-        width: 20
-        height: 20
-        Rectangle { anchors.fill: parent; radius: width / 2; color: Qt.rgba(1, 1, 1, 0.75) }
-        UILine { id: track; anchors.fill: parent; anchors.margins: 3; widthScale: 3; startColor: Qt.rgba(0.17, 0.16, 0.2, 0.16); endColor: Qt.rgba(0.17, 0.16, 0.2, 0.16) }
-        UILineDrawer { ulLine: track; drawType: UILineDrawer.Circle }
-        UILine { id: ring; anchors.fill: track; widthScale: 3; endRatio: 1 }
-        UILineDrawer { id: ringDrawer; ulLine: ring; drawType: UILineDrawer.Circle }
+        anchors.margins: 4
+        width: 24
+        height: 24
+        Rectangle { anchors.fill: parent; radius: width / 2; color: Qt.rgba(1, 1, 1, 0.85) }
+        UILine { id: track; anchors.fill: parent; anchors.margins: 3; widthScale: 4.5; startColor: Qt.rgba(0.17, 0.16, 0.2, 0.16); endColor: Qt.rgba(0.17, 0.16, 0.2, 0.16) }
+        UILineDrawer { ulLine: track; drawType: UILineDrawer.Circle; onStart: true }
+        UILine { id: ring; anchors.fill: track; widthScale: 4.5; endRatio: 0; startColor: Theme.fillGood; endColor: Theme.fillGood }
+        UILineDrawer { id: ringDrawer; ulLine: ring; drawType: UILineDrawer.Circle; onStart: true }
     }
     Icon {
         id: brokenMark

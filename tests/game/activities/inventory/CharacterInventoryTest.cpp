@@ -68,6 +68,7 @@ protected:
             std::vector<QQuickItem*> order;
             for (const auto& item : list) {
                 ASSERT_NE(Tile(item), nullptr);
+                EXPECT_TRUE(Tile(item)->isVisible()) << placement;
                 order.push_back(Tile(item));
             }
             std::vector<QQuickItem*> shown;
@@ -75,13 +76,19 @@ protected:
                 shown.push_back(child);
             EXPECT_EQ(shown, order) << placement;
         };
+        const auto expectInRow = [this](const auto& list) {
+            for (const auto& item : list)
+                EXPECT_EQ(Tile(item)->y(), 0.0) << "a dropped accessory keeps its height";
+        };
         expectOrder(Bag().Storage, "Inventory");
+        expectInRow(Bag().Accessories);
         expectOrder(Bag().Accessories, "Accessories");
         for (const auto& [slot, item] : Bag().Clothes) {
             EXPECT_EQ(CharacterInventory::ClothsActions().at(items->Find(item->Type)->Action), slot);
             const char* name = QMetaEnum::fromType<Gameplay::InventoryData::ClothSlot>().valueToKey(
                 static_cast<int>(slot));
             ASSERT_NE(Tile(item), nullptr);
+            EXPECT_TRUE(Tile(item)->isVisible()) << name;
             EXPECT_EQ(Tile(item)->parentItem(),
                 inventory->ClothSlots().value(QString::fromLatin1(name)).value<QQuickItem*>());
         }
