@@ -4,9 +4,9 @@
 #include "engine/scene/Inject.h"
 #include "framework/save/SaveManager.h"
 #include "framework/ui/ImageGradient.h"
-#include "game/ui/services/PanelAnimator.h"
 #include "game/model/config/AchievementSO.h"
 #include "game/model/config/ContentLibrary.h"
+#include "game/ui/services/PanelAnimator.h"
 
 #include <QColor>
 #include <QList>

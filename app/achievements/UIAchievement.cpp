@@ -10,7 +10,8 @@ void UIAchievement::Start()
     DifficultyColor = App::NamedAssets::Colors(*_content, DifficultyColorName, this);
 }
 
-void UIAchievement::FillInfo(const GameData::AchievementSO& achievement, int progress, std::function<void()> onClick)
+void UIAchievement::FillInfo(
+    const GameData::AchievementSO& achievement, int progress, std::function<void()> onClick)
 {
     _achievement = &achievement;
     SetSprite(Image, ArtUrl(achievement.Image));

@@ -86,7 +86,8 @@ void StartGame::Start()
 
 void StartGame::RefreshTexts()
 {
-    UI::SetText(_startNewGameTmp, UI::Localized(_type == StartGameType::NewGame ? _newGameString : _continueGameString));
+    UI::SetText(_startNewGameTmp,
+        UI::Localized(_type == StartGameType::NewGame ? _newGameString : _continueGameString));
     SetPlayMode(_playMode);
     SetDifficulty(_difficulty);
     ShowSeason(_season);
@@ -261,7 +262,8 @@ void StartGame::OnDifficultySwitch()
     ShowSeason(difficulty->StartSeasonType);
     if (_difficultyGradient) {
         const auto color = ToColor(difficulty->Color);
-        _difficultyGradient->UpdateColors(ToQColor(color), ToQColor(Extensions::MakeDarker(color, _colorsDarker)));
+        _difficultyGradient->UpdateColors(
+            ToQColor(color), ToQColor(Extensions::MakeDarker(color, _colorsDarker)));
     }
 }
 
@@ -328,12 +330,15 @@ void StartGame::DeleteCharacter()
 void StartGame::AskDeleteCharacter()
 {
     auto* card = Card(_saveManager->ActiveGameIndex);
-    const auto name = card != nullptr && card->Save != nullptr ? App::PlayerName::Shown(card->Save->Player->Name.Value())
-                                                               : QString();
+    const auto name = card != nullptr && card->Save != nullptr
+        ? App::PlayerName::Shown(card->Save->Player->Name.Value())
+        : QString();
     _confirmAction->Open(QString::fromStdString(UI::Localized(QStringLiteral("Menu/deleteTitle"))),
         // The name is shown as typed: the dialog's text reads tags, so they are escaped.
-        Engine::RichText::Escape(name) + QStringLiteral("\n") + QString::fromStdString(UI::Localized(QStringLiteral("Menu/deleteText"))),
-        UI::ConfirmAction::Type::YesOrNo, QColor(0xC2, 0x45, 0x3A), Engine::Callback<bool>(*this, [this](bool yes) {
+        Engine::RichText::Escape(name) + QStringLiteral("\n")
+            + QString::fromStdString(UI::Localized(QStringLiteral("Menu/deleteText"))),
+        UI::ConfirmAction::Type::YesOrNo, QColor(0xC2, 0x45, 0x3A),
+        Engine::Callback<bool>(*this, [this](bool yes) {
             if (yes)
                 DeleteCharacter();
         }));

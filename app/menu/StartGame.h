@@ -8,6 +8,7 @@
 #include "framework/ads/AdManager.h"
 #include "framework/save/SaveManager.h"
 #include "framework/scenes/ScenesLoader.h"
+#include "framework/ui/ImageGradient.h"
 #include "game/model/config/ContentLibrary.h"
 #include "game/model/config/DifficultysDictSO.h"
 #include "game/model/config/PlayModesDictSO.h"
@@ -15,7 +16,6 @@
 #include "game/model/config/SeasonsDictSO.h"
 #include "game/ui/effects/CircleTransition.h"
 #include "game/ui/effects/CircleTransitionConfigSO.h"
-#include "framework/ui/ImageGradient.h"
 #include "game/ui/services/AdaptiveMessage.h"
 #include "game/ui/services/ConfirmAction.h"
 #include "game/ui/services/PanelAnimator.h"
@@ -42,7 +42,8 @@ class StartGame : public Engine::Behaviour
     Q_MOC_INCLUDE("app/menu/ChooseCharacter.h")
     QML_ELEMENT
     Q_PROPERTY(tamzo::Animations::PanelAnimator* animator MEMBER _animator REQUIRED)
-    Q_PROPERTY(QList<tamzo::UI::UICharacterInfo*> charactersInfo READ CharactersInfo WRITE SetCharactersInfo REQUIRED)
+    Q_PROPERTY(QList<tamzo::UI::UICharacterInfo*> charactersInfo READ CharactersInfo WRITE SetCharactersInfo
+            REQUIRED)
     /// The name and story fields: items with a `text` and an `editable` switch.
     Q_PROPERTY(QQuickItem* inpCharName MEMBER _inpCharName REQUIRED)
     Q_PROPERTY(QQuickItem* inpCharStory MEMBER _inpCharStory REQUIRED)

@@ -290,8 +290,9 @@ void Settings::DeleteAccount()
 void Settings::AskDeleteAccount()
 {
     _confirmAction->Open(QString::fromStdString(UI::Localized(QStringLiteral("Settings/deleteTitle"))),
-        QString::fromStdString(UI::Localized(QStringLiteral("Settings/deleteText"))), UI::ConfirmAction::Type::YesOrNo,
-        QColor(0xC2, 0x45, 0x3A), Engine::Callback<bool>(*this, [this](bool yes) {
+        QString::fromStdString(UI::Localized(QStringLiteral("Settings/deleteText"))),
+        UI::ConfirmAction::Type::YesOrNo, QColor(0xC2, 0x45, 0x3A),
+        Engine::Callback<bool>(*this, [this](bool yes) {
             if (yes)
                 DeleteAccount();
         }));

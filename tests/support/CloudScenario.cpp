@@ -62,10 +62,11 @@ bool SetUp(LoopbackServer& server, const QString& scenario, std::string& refresh
             const auto json = Engine::Json::parse(record.readAll().toStdString(), nullptr, false);
             if (json.is_discarded())
                 return Fail(QStringLiteral("%1 is not JSON").arg(record.fileName()));
-            server.SetRecord(
-                words[3].toStdString(), words[4].toStdString(), Save::EncryptionManager::Encript(json.dump()));
+            server.SetRecord(words[3].toStdString(), words[4].toStdString(),
+                Save::EncryptionManager::Encript(json.dump()));
         } else if (verb == u"refuse-sign-in" && words.size() == 4) {
-            server.SetFault(LoopbackServer::Route::GoogleToken, LoopbackServer::Fault::Refuse, words[3].toInt());
+            server.SetFault(
+                LoopbackServer::Route::GoogleToken, LoopbackServer::Fault::Refuse, words[3].toInt());
         } else {
             return Fail(QStringLiteral("cannot read the cloud line \"%1\"").arg(words.join(u' ')));
         }
@@ -96,7 +97,8 @@ int main(int argc, char* argv[])
     settings["cloudDatabaseUrl"] = server.DatabaseAddress();
     const QString config = folder.filePath(QStringLiteral("app.json"));
     QFile configFile(config);
-    if (!configFile.open(QIODevice::WriteOnly) || configFile.write(QByteArray::fromStdString(settings.dump())) < 0)
+    if (!configFile.open(QIODevice::WriteOnly)
+        || configFile.write(QByteArray::fromStdString(settings.dump())) < 0)
         return Fail(QStringLiteral("cannot write %1").arg(config)), 2;
     configFile.close();
 
@@ -106,8 +108,9 @@ int main(int argc, char* argv[])
     QProcess driver;
     driver.setProcessEnvironment(environment);
     driver.setProcessChannelMode(QProcess::ForwardedChannels);
-    QObject::connect(&driver, &QProcess::finished, &application,
-        [&](int code, QProcess::ExitStatus status) { QCoreApplication::exit(status == QProcess::NormalExit ? code : 1); });
+    QObject::connect(&driver, &QProcess::finished, &application, [&](int code, QProcess::ExitStatus status) {
+        QCoreApplication::exit(status == QProcess::NormalExit ? code : 1);
+    });
     driver.start(arguments[1], arguments.mid(2));
     if (!driver.waitForStarted())
         return Fail(QStringLiteral("cannot start %1").arg(arguments[1])), 2;

@@ -368,7 +368,8 @@ bool ScenarioRunner::Holds(const Command& command, QString& why)
         QQuickItem* item = probe.Find(args[1]);
         const bool shown = item != nullptr && probe.IsShown(item);
         if (args[0] == QLatin1String("visible") && !shown)
-            return Refuse(why, item == nullptr ? QStringLiteral("no control is named '%1'").arg(args[1])
+            return Refuse(why,
+                item == nullptr ? QStringLiteral("no control is named '%1'").arg(args[1])
                                 : QStringLiteral("'%1' is hidden").arg(args[1]));
         if (args[0] == QLatin1String("hidden") && shown)
             return Refuse(why, QStringLiteral("'%1' shows").arg(args[1]));

@@ -36,9 +36,12 @@ public:
 
     void WriteStored() override
     {
+        // The scenario's slots are put on the device once, before the first start: a restart finds
+        // what the game left there.
         Save::SaveManager device(nullptr, Save::SaveManager::SaveType::Local, 4);
         for (const auto& [number, json] : _stored)
             device.LocalSave(Save::SaveManager::SAVE_NAME + std::to_string(number), json);
+        _stored.clear();
     }
 
     [[nodiscard]] std::optional<Engine::Json> SavedForm(QQuickWindow* window) const override

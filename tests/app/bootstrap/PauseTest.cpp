@@ -1,8 +1,8 @@
 #include "app/bootstrap/Pause.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
-#include "engine/core/Json.h"
 #include "framework/save/EncryptionManager.h"
 #include "game/model/save/SlotSave.h"
 #include "tests/app/Managers.h"
@@ -62,10 +62,13 @@ TEST(Pause, StopsTheEngineTimeAndGoesBackToTheMenuOnRealTimeSavingTheSlotFirst)
     loop.Advance(0.3);
     EXPECT_FALSE(preferences->HasKey("save2"));
     loop.Advance(0.3);
-    ASSERT_TRUE(preferences->HasKey("save2")) << "the slot is saved on the way, before the menu can change it";
-    const auto record = Engine::Json::parse(Save::EncryptionManager::Decrypt(preferences->GetString("save2")));
+    ASSERT_TRUE(preferences->HasKey("save2"))
+        << "the slot is saved on the way, before the menu can change it";
+    const auto record
+        = Engine::Json::parse(Save::EncryptionManager::Decrypt(preferences->GetString("save2")));
     EXPECT_EQ(record["Player"]["Money"], 321);
     EXPECT_EQ(loop.TimeScale(), 1.0F);
-    EXPECT_EQ(scenes.GetSceneLoadingState(QStringLiteral("Menu")), SceneManagment::ScenesLoader::LoadingState::Loaded);
+    EXPECT_EQ(scenes.GetSceneLoadingState(QStringLiteral("Menu")),
+        SceneManagment::ScenesLoader::LoadingState::Loaded);
     Engine::Log::SetQuiet(false);
 }

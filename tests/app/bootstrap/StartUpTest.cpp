@@ -45,7 +45,8 @@ TEST(GameLifetimeScope, OffersTheActiveSlotOrABlankOneOutsideTheListAndAClockTha
         ASSERT_NE(slot, nullptr);
         EXPECT_EQ(slot->Slot(), 0);
         EXPECT_TRUE(managers.saves->Games().empty()) << "the blank slot stays out of the list";
-        EXPECT_NE(scene.ResolveShared<Save::UserData>(), nullptr) << "a new settings record without a loaded one";
+        EXPECT_NE(scene.ResolveShared<Save::UserData>(), nullptr)
+            << "a new settings record without a loaded one";
     }
 
     managers.saves->AddGame(Game(2, 70));
@@ -74,7 +75,8 @@ TEST(ApplicationEvents, PausesOnceForEachChangeAndQuitsOnceAfterTheScenesSavedTh
     GameBehaviour::ApplicationEvents events;
     std::vector<std::string> heard;
     Engine::Lifetime listening;
-    events.OnApplicationPause.Subscribe(listening, [&](bool paused) { heard.push_back(paused ? "pause" : "resume"); });
+    events.OnApplicationPause.Subscribe(
+        listening, [&](bool paused) { heard.push_back(paused ? "pause" : "resume"); });
     events.OnApplicationQuit.Subscribe(listening, [&] { heard.emplace_back("quit"); });
     events.SetQuitWait([&](double seconds) {
         heard.push_back("wait " + std::to_string(static_cast<int>(seconds)));
@@ -108,10 +110,12 @@ TEST(ApplicationBehaviour, DrivesEachKindOfSoundOnItsOwnChannelAndTheEngineTime)
     EXPECT_EQ(audio->Volume(Engine::AudioChannel::Music), 1.0F) << "no channel for an unknown kind";
 
     behaviour.MuteAllVolume(true);
-    for (const auto channel : {Engine::AudioChannel::Music, Engine::AudioChannel::Sound, Engine::AudioChannel::Voice})
+    for (const auto channel :
+        {Engine::AudioChannel::Music, Engine::AudioChannel::Sound, Engine::AudioChannel::Voice})
         EXPECT_TRUE(audio->IsMuted(channel));
     behaviour.MuteAllVolume(false);
-    for (const auto channel : {Engine::AudioChannel::Music, Engine::AudioChannel::Sound, Engine::AudioChannel::Voice})
+    for (const auto channel :
+        {Engine::AudioChannel::Music, Engine::AudioChannel::Sound, Engine::AudioChannel::Voice})
         EXPECT_FALSE(audio->IsMuted(channel));
 
     behaviour.SetTimeScale(0.0F);

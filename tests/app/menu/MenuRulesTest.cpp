@@ -32,10 +32,11 @@ TEST(PlayerScore, ColoursEachPlaceByItsRange)
     config.TopTenColors = {0.5F, 0.5F, 0.5F, 1};
     config.TopHundredColors = {0.2F, 0.2F, 0.2F, 1};
     config.StandartColor = {0, 0, 0, 1};
-    const std::vector<std::pair<int, QColor>> cases {{1, QColor::fromRgbF(1, 0, 0)}, {3, QColor::fromRgbF(0, 0, 1)},
-        {4, QColor::fromRgbF(0.5F, 0.5F, 0.5F)}, {10, QColor::fromRgbF(0.5F, 0.5F, 0.5F)},
-        {11, QColor::fromRgbF(0.2F, 0.2F, 0.2F)}, {100, QColor::fromRgbF(0.2F, 0.2F, 0.2F)},
-        {101, QColor::fromRgbF(0, 0, 0)}, {0, QColor::fromRgbF(0, 0, 0)}, {-4, QColor::fromRgbF(0, 0, 0)}};
+    const std::vector<std::pair<int, QColor>> cases {{1, QColor::fromRgbF(1, 0, 0)},
+        {3, QColor::fromRgbF(0, 0, 1)}, {4, QColor::fromRgbF(0.5F, 0.5F, 0.5F)},
+        {10, QColor::fromRgbF(0.5F, 0.5F, 0.5F)}, {11, QColor::fromRgbF(0.2F, 0.2F, 0.2F)},
+        {100, QColor::fromRgbF(0.2F, 0.2F, 0.2F)}, {101, QColor::fromRgbF(0, 0, 0)},
+        {0, QColor::fromRgbF(0, 0, 0)}, {-4, QColor::fromRgbF(0, 0, 0)}};
     for (const auto& [place, color] : cases)
         EXPECT_EQ(UI::PlayerScore::ColorOfPlace(config, place), color) << "place " << place;
 }

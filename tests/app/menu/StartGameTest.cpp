@@ -18,7 +18,8 @@ struct StartGameTest : ::testing::Test
     Engine::FrameLoop::Scope current {loop};
     Tests::Managers managers;
     std::shared_ptr<Tests::FakeAds> ads = std::make_shared<Tests::FakeAds>();
-    std::shared_ptr<const GameData::ContentLibrary> content = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
+    std::shared_ptr<const GameData::ContentLibrary> content
+        = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
     UI::CircleTransition transition;
     SceneManagment::ScenesLoader scenes;
     Gameplay::StartGame startGame;
@@ -67,7 +68,8 @@ TEST_F(StartGameTest, MakesTheNewGameInTheLowestFreeSlotOnceHoweverOftenStartIsP
     const auto game = std::dynamic_pointer_cast<Save::SlotSave>(managers.saves->ActiveGame());
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->Slot(), 1);
-    const auto& hard = content->Get<GameData::DifficultysDictSO>().Difficultys.at(GameData::DifficultySO::Difficulty::Hard);
+    const auto& hard = content->Get<GameData::DifficultysDictSO>().Difficultys.at(
+        GameData::DifficultySO::Difficulty::Hard);
     EXPECT_EQ(game->Player->Money.Value(), hard.StartMoney);
     EXPECT_EQ(game->World->Season.Value(), hard.StartSeasonType);
     ASSERT_EQ(game->World->Weathers.Items().size(), 4U);

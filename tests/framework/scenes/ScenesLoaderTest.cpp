@@ -56,8 +56,8 @@ TEST_F(Loader, LoadsAndUnloadsScenesBesideEachOther)
     int loads = 0;
     loader->LoadScene(
         QStringLiteral("Menu"), [&] { ++loads; }, true);
-    EXPECT_EQ(loader->GetSceneLoadingState("Menu"), State::Loading);
-    ASSERT_TRUE(Tests::QmlScene::WaitUntil([&] { return loads == 1; }));
+    // The scenes are files the program can read at once, so the load completes within the call.
+    EXPECT_EQ(loads, 1);
     ASSERT_EQ(loader->GetSceneLoadingState("Menu"), State::Loaded);
     EXPECT_EQ(loader->ActiveScene(), Scene("menuRoot"));
 
@@ -71,8 +71,7 @@ TEST_F(Loader, LoadsAndUnloadsScenesBesideEachOther)
         },
         true);
     loader->LoadScene(
-        QStringLiteral("Game"), [&] { ++loads; }, true); // already on its way: ignored
-    loader->UnloadScene(QStringLiteral("Game"), [&] { ++loads; }); // still loading: ignored
+        QStringLiteral("Game"), [&] { ++loads; }, true); // already loaded: ignored
     ASSERT_TRUE(Tests::QmlScene::WaitUntil([&] { return menuGone; }));
     Tests::QmlScene::Settle();
     EXPECT_EQ(loads, 2);
