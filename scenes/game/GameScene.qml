@@ -12,12 +12,15 @@ import Doorstep.App
 GameLifetimeScope {
     id: game
     anchors.fill: parent
+    // Offered to every component of the scene: shops, quests and places to live reach the bag through it.
+    components: [bag.inventory, bag.itemInfo]
 
     // What the pages and panels reach through the scene.
     readonly property alias hud: hud
     readonly property alias place: place
     readonly property alias travel: travel
     readonly property alias skills: skills
+    readonly property alias bag: bag
     readonly property alias phone: phone
     readonly property alias dial: dial
     readonly property alias effects: effects
@@ -33,7 +36,7 @@ GameLifetimeScope {
         // The loading screen of the way here gives way to the scene.
         onGameReadyEvent: loading.Trigger(false)
         initializables: [installer, analytics, hud.uiPlayer, hud.uiLevel, hud.uiStatistics, city.background,
-            weatherSystem, worldLogic, newDay, characterLogic, place, main.categories, main.districts]
+            weatherSystem, worldLogic, newDay, characterLogic, bag.inventory, place, main.categories, main.districts]
             .concat(main.providers, [phone.machine, skills.skills, music, ambience, adEveryNDay])
     }
     TransitionPlayerTrigger { onStart: true; transition: CircleTransitionConfigSO { play: TransitionConfigBaseSO.Out; duration: 0.7 } }
@@ -113,6 +116,7 @@ GameLifetimeScope {
         anchors.fill: parent
         TravelPanel { id: travel }
         SkillsScreen { id: skills; anchors.fill: parent; vignette: effects.vignette }
+        BagScreen { id: bag; anchors.fill: parent; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment; phone: phone.machine; weatherSystem: weatherSystem; renameTrigger: null }
         PhoneScreen { id: phone; anchors.fill: parent; characterComment: hud.characterComment }
         SkillCheckDial { id: dial; anchors.fill: parent }
         NewDayScreen { id: dayScreen; onCloseRequested: newDay.Close() }

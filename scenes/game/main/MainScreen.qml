@@ -30,6 +30,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.topMargin: 4
         spacing: 4
+        QuickButton { objectName: "main.bag"; caption: "Bag/title"; icon: "Backpack"; iconKind: "items"; onPointerClickEvent: main.game.bag.inventory.Open() }
         QuickButton { objectName: "main.skills"; caption: "Main/skills"; icon: "star"; onPointerClickEvent: main.game.skills.skills.Open() }
     }
 
