@@ -66,6 +66,7 @@ HarnessScope {
         }
         HarnessButton { objectName: "harness.food"; text: scope.ru ? "Еда" : "Food"; onPointerClickEvent: scope.find([["Apple", 1], ["Bottle", 14]]) }
         HarnessButton { objectName: "harness.phone"; text: "☎"; onPointerClickEvent: scope.find([["DidAdorirL1", 1]]) }
+        HarnessButton { objectName: "harness.gadget"; text: "Σ"; onPointerClickEvent: scope.find([["Calcozyator", 1]]) }
         HarnessButton { objectName: "harness.wear"; text: "+8 h"; onPointerClickEvent: scope.AddTime(480) }
         HarnessButton { objectName: "harness.language"; text: scope.ru ? "EN" : "RU"
             onPointerClickEvent: ScenarioTools.SelectLanguage(scope.ru ? "en" : "ru") }
