@@ -19,14 +19,26 @@ GameLifetimeScope {
     readonly property alias hud: hud
     readonly property alias place: place
     readonly property alias travel: travel
+    readonly property alias map: mapPanel
     readonly property alias skills: skills
     readonly property alias bag: bag
     readonly property alias phone: phone
+    readonly property alias streetGames: streetGames
     readonly property alias dial: dial
     readonly property alias effects: effects
+    readonly property alias sleepPanel: sleepPanel
+    readonly property alias placePanel: placePanel
+    readonly property alias effectsPanel: effectsPanel
     readonly property alias pause: pause
     readonly property alias characterLogic: characterLogic
     readonly property alias main: main
+    readonly property alias message: message
+    readonly property alias questPanel: questPanel
+    readonly property alias jobs: jobs
+    readonly property alias study: study
+    readonly property alias fitness: fitness
+    readonly property alias businessPanel: businessPanel
+    readonly property alias businessCentre: businessCentre
 
     SceneInstaller { id: installer; name: Scenes.Game }
     AnalyticSendersInstaller { id: analytics; senders: [analyticsSender] }
@@ -36,13 +48,16 @@ GameLifetimeScope {
         // The loading screen of the way here gives way to the scene.
         onGameReadyEvent: loading.Trigger(false)
         initializables: [installer, analytics, hud.uiPlayer, hud.uiLevel, hud.uiStatistics, city.background,
-            weatherSystem, worldLogic, newDay, characterLogic, bag.inventory, place, main.categories, main.districts]
-            .concat(main.providers, [phone.machine, skills.skills, music, ambience, adEveryNDay])
+            weatherSystem, worldLogic, characterLogic, effectsPanel.effects, bag.inventory, place, main.categories, main.districts,
+            mapPanel.map].concat(main.starters, [sleepPanel.provider, sleepPanel.sleep, placePanel.provider,
+                main.miniCategories, phone.machine, skills.skills, streetGames.searching, study.runners, fitness.runners,
+                jobs.job, study.study, fitness.center, businessCentre.centre, newDay, music, ambience, adEveryNDay])
     }
     TransitionPlayerTrigger { onStart: true; transition: CircleTransitionConfigSO { play: TransitionConfigBaseSO.Out; duration: 0.7 } }
     SaveGameOnExit {}
     AdEveryNDay { id: adEveryNDay; daysWithoudAd: 3 }
     CurrentPlace { id: place }
+    ShowMessageTrigger { id: message; characterComment: hud.characterComment }
 
     SoundPlayer { id: tune; sound: AudioLibraryKeys.Music }
     MusicSystem { id: music; music: tune; delay: Qt.point(30, 90) }
@@ -108,20 +123,34 @@ GameLifetimeScope {
         anchors.fill: parent
         panels: panels
         onPauseRequested: pause.open()
+        onEffectsRequested: effectsPanel.effects.Open()
     }
 
     // The panels, over everything above; the bars rise above them while one that shows them is open.
     Item {
         id: panels
         anchors.fill: parent
+        // A walk that one of these panels starts shows above it.
+        SleepPanel { id: sleepPanel; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment; movement: travel.movement }
+        PlacePanel { id: placePanel; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
+        EffectsPanel { id: effectsPanel; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
+        MapPanel { id: mapPanel; movement: travel.movement; taxiEffect: ride.effect; characterComment: hud.characterComment }
         TravelPanel { id: travel }
         SkillsScreen { id: skills; anchors.fill: parent; vignette: effects.vignette }
         BagScreen { id: bag; anchors.fill: parent; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment; phone: phone.machine; weatherSystem: weatherSystem; renameTrigger: null }
         PhoneScreen { id: phone; anchors.fill: parent; characterComment: hud.characterComment }
+        SearchingScreen { id: streetGames; anchors.fill: parent; uiPlayer: hud.uiPlayer }
+        JobsPanel { id: jobs; anchors.fill: parent; skillCheck: dial.skillCheck; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
+        StudyPanel { id: study; anchors.fill: parent; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
+        FitnessPanel { id: fitness; anchors.fill: parent; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
+        QuestPanel { id: questPanel; anchors.fill: parent; messageTrigger: message }
         SkillCheckDial { id: dial; anchors.fill: parent }
+        BusinessPanel { id: businessPanel; anchors.fill: parent; characterComment: hud.characterComment }
+        BusinessCentre { id: businessCentre; anchors.fill: parent }
         NewDayScreen { id: dayScreen; onCloseRequested: newDay.Close() }
     }
     StateEffects { id: effects }
+    TaxiRide { id: ride; towards: mapPanel.map.otherDistrictStr }
     DeathScreen { id: death; game: game }
     PausePanel { id: pause; anchors.fill: parent; z: 20 }
 }

@@ -7,14 +7,15 @@ import Doorstep.Game.UI
 
 // The scene that lives as long as the game: the scene being played (the menu or the game) and, above
 // it, what every scene shares and has injected: the settings, the question dialog, the pop-up, the
-// centre caption, the loading bar and screen, the transitions, the advert card and the application's
+// centre caption, the dial, the loading bar and screen, the transitions, the advert card and the application's
 // switches.
 GlobalLifetimeScope {
     id: global
     // A scene to show instead of the menu (a test scene); empty for the game itself.
     property url startScene
     components: [scenesLoader, applicationBehaviour, settingsPanel.settings, dialog.action, popup.message,
-        caption.centerText, bar.loading, screen.screen, effects.circle, effects.fade, effects.oneShot, draggable]
+        caption.centerText, bar.loading, screen.screen, effects.circle, effects.fade, effects.oneShot,
+        draggable, hold.holdable, dial.chooser]
 
     ScenesLoader {
         id: scenesLoader
@@ -25,8 +26,8 @@ GlobalLifetimeScope {
         ]
     }
     ApplicationBehaviour { id: applicationBehaviour }
-    // The one finger that drags things across every scene: tiles of the bag, finds of the bins.
-    Draggable { id: draggable; Component.onCompleted: Initialize(global) }
+    // The one drag of the game: what a finger carries follows it, wherever the scene puts it.
+    Draggable { id: draggable }
     ButtonSounds {}
     SaveSettingsOnExit {}
     GameReady { initializables: [settingsPanel.settings] }
@@ -46,11 +47,19 @@ GlobalLifetimeScope {
     LoadingBar { id: bar }
     ConfirmDialog { id: dialog; adaptiveMessage: popup.message }
     CenterCaption { id: caption }
+    DialChooser { id: dial }
     MessagePopup { id: popup }
+    HoldRing { id: hold }
     LoadingScreen { id: screen }
     ScreenEffects { id: effects }
     // Adverts come over everything, the transitions included: while one shows, the game stands still.
     AdvertCard { anchors.fill: parent }
 
-    Component.onCompleted: if (global.startScene.toString() === "") scenesLoader.LoadScene("Menu")
+    Component.onCompleted: {
+        draggable.Initialize(global)
+        hold.holdable.Initialize(global)
+        dial.chooser.Initialize(global)
+        if (global.startScene.toString() === "")
+            scenesLoader.LoadScene("Menu")
+    }
 }

@@ -10,8 +10,6 @@ CategoryPage {
     subtitle: "Map/youAreAt"
     subtitleArguments: ({ place: page.game.place.destinationText })
     sequences: [toCanteen, toCheburechnaya, toFastFood]
-    ridezizoraviv: [canteen, cheburechnaya]
-    koltsevaya: [fastFood]
     readonly property alias canteen: canteen
     readonly property alias cheburechnaya: cheburechnaya
     readonly property alias fastFood: fastFood
