@@ -74,7 +74,7 @@ UIItem {
         width: 20
         height: 20
         Rectangle { anchors.fill: parent; radius: width / 2; color: Qt.rgba(1, 1, 1, 0.75) }
-        UILine { id: track; anchors.fill: parent; anchors.margins: 3; widthScale: 3; startColor: Qt.rgba(0.17, 0.16, 0.2, 0.16); endColor: startColor }
+        UILine { id: track; anchors.fill: parent; anchors.margins: 3; widthScale: 3; startColor: Qt.rgba(0.17, 0.16, 0.2, 0.16); endColor: Qt.rgba(0.17, 0.16, 0.2, 0.16) }
         UILineDrawer { ulLine: track; drawType: UILineDrawer.Circle }
         UILine { id: ring; anchors.fill: track; widthScale: 3; endRatio: 1 }
         UILineDrawer { id: ringDrawer; ulLine: ring; drawType: UILineDrawer.Circle }
