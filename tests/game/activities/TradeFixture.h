@@ -52,12 +52,10 @@ import Doorstep.Game.Simulation
 import Doorstep.Game.Activities
 import Doorstep.Test
 StreetScope {
-    components: [fade, caption, oneShot, dialog.action, popup.message)"
+    components: [fade, caption.centerText, oneShot, dialog.action, popup.message)"
                    + components + R"(]
     Rectangle { id: veil; visible: false; color: "transparent" }
-    Item { id: blocker; visible: false }
-    Label { id: captionText; visible: false }
-    CenterText { id: caption; blockRaycast: blocker; text: captionText; textTmp: captionText }
+    CenterCaption { id: caption }
     FadeTransition { id: fade; gameObject: veil; image: veil }
     FadeTransitionConfigSO { id: darken; duration: 0.1; color: "green" }
     FadeTransitionConfigSO { id: lighten; duration: 0.1; color: "transparent" }
