@@ -29,6 +29,9 @@ void GameLifetimeScope::Configure(Engine::Container& container)
     if (settings == nullptr)
         settings = std::make_shared<Save::UserData>();
 
+    _slotNumber = slot->Slot();
+    emit slotNumberChanged();
+
     auto timeScale = std::make_shared<Gameplay::TimeScaleHandler>(slot->World, _lifetime);
     auto panels = std::make_shared<Gameplay::PanelsHandler>(timeScale);
 

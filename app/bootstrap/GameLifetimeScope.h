@@ -12,15 +12,23 @@ class GameLifetimeScope : public Engine::LifetimeScope
 {
     Q_OBJECT
     QML_ELEMENT
+    /// The save slot being played (0 to 3), which also picks the character's portrait.
+    Q_PROPERTY(int slotNumber READ SlotNumber NOTIFY slotNumberChanged)
 
 public:
     using LifetimeScope::LifetimeScope;
+
+    [[nodiscard]] int SlotNumber() const { return _slotNumber; }
+
+signals:
+    void slotNumberChanged();
 
 protected:
     void Configure(Engine::Container& container) override;
 
 private:
     Engine::Lifetime _lifetime;
+    int _slotNumber = 0;
 };
 
 } // namespace tamzo::GameBehaviour

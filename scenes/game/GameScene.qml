@@ -3,27 +3,43 @@ import Doorstep
 import Doorstep.Engine
 import Doorstep.Game.UI
 import Doorstep.Game.Simulation
+import Doorstep.Game.Activities
 import Doorstep.App
 
-// The game: the city behind the head-up display, the music and the city's sounds, the pause menu,
-// the saves on leaving and the periodic advert. Its components start in the order of `initializables`:
-// installers, the head-up display, the rest, and the advert last.
+// The game: the city behind the head-up display and the main screen, the panels over them, the rules
+// that move the world and the character, the music and the city's sounds, the pause menu, the saves on
+// leaving and the periodic advert. Its components start in the order of `initializables`.
 GameLifetimeScope {
     id: game
     anchors.fill: parent
 
+    // What the pages and panels reach through the scene.
+    readonly property alias hud: hud
+    readonly property alias place: place
+    readonly property alias travel: travel
+    readonly property alias skills: skills
+    readonly property alias phone: phone
+    readonly property alias dial: dial
+    readonly property alias effects: effects
+    readonly property alias pause: pause
+    readonly property alias characterLogic: characterLogic
+    readonly property alias main: main
+
     SceneInstaller { id: installer; name: Scenes.Game }
-    AnalyticSendersInstaller { id: analytics; senders: [] }
+    AnalyticSendersInstaller { id: analytics; senders: [analyticsSender] }
+    FirebaseAnalyticsSender { id: analyticsSender }
     UILoadingTrigger { id: loading }
     GameReady {
         // The loading screen of the way here gives way to the scene.
         onGameReadyEvent: loading.Trigger(false)
         initializables: [installer, analytics, hud.uiPlayer, hud.uiLevel, hud.uiStatistics, city.background,
-            music, ambience, adEveryNDay]
+            weatherSystem, worldLogic, newDay, characterLogic, place, main.categories, main.districts]
+            .concat(main.providers, [phone.machine, skills.skills, music, ambience, adEveryNDay])
     }
     TransitionPlayerTrigger { onStart: true; transition: CircleTransitionConfigSO { play: TransitionConfigBaseSO.Out; duration: 0.7 } }
     SaveGameOnExit {}
     AdEveryNDay { id: adEveryNDay; daysWithoudAd: 3 }
+    CurrentPlace { id: place }
 
     SoundPlayer { id: tune; sound: AudioLibraryKeys.Music }
     MusicSystem { id: music; music: tune; delay: Qt.point(30, 90) }
@@ -32,13 +48,76 @@ GameLifetimeScope {
     SoundPlayer { id: cityRare; sound: AudioLibraryKeys.AmbienceRare }
     AmbienceSystem { id: ambience; noiseLooped: cityLoop; noises: cityNoise; rareNoise: cityRare; delay: Qt.point(12, 40); rareNoiseChance: 0.15 }
 
+    // The world: the clock, the weather and the mornings.
+    WorldLogic { id: worldLogic; timeTmp: hud.clockLabel; bottlesRange: Qt.point(2, 6) }
+    SoundPlayer { id: thunder; sound: AudioLibraryKeys.Thunder }
+    SoundPlayer { id: rainLoop; sound: AudioLibraryKeys.Rain }
+    WeatherSystem {
+        id: weatherSystem
+        precipitationConfigs: weather.configs
+        panelAnimator: weather.animator
+        weatherVignette: weather.vignette
+        precipitationParticles: weather.particles
+        lightningSoundPlayer: thunder
+        ambienceSoundPlayer: rainLoop
+    }
+    NewDay {
+        id: newDay
+        newDayAnimator: dayScreen.animator
+        dayCountTmp: dayScreen.dayCount
+        prestigeImage: dayScreen.tier
+        weatherImage: dayScreen.weather
+        analyticsSender: analyticsSender
+        prestiges: [
+            { range: [0, 7], sprite: ContentFiles.Art("daytiers", "tier1"), textColor: Theme.ink },
+            { range: [7, 30], sprite: ContentFiles.Art("daytiers", "tier2"), textColor: Theme.green },
+            { range: [30, 60], sprite: ContentFiles.Art("daytiers", "tier3"), textColor: Theme.blue },
+            { range: [60, 100], sprite: ContentFiles.Art("daytiers", "tier4"), textColor: Theme.violet },
+            { range: [100, 100000], sprite: ContentFiles.Art("daytiers", "tier5"), textColor: Theme.rust }
+        ]
+    }
+
+    // The character: the five attributes' states, and what they show.
+    ParticlesEmissionAnimator { id: crumbs; particleSystem: crumbSystem }
+    CharacterHealthMachine { id: health; dyingEffect: effects.dying; deathEffect: death.effect; analyticsSender: analyticsSender }
+    CharacterSatietyMachine { id: satiety; starveParticles: crumbs }
+    CharacterCheerfulnessMachine { id: cheerfulness; fallAsleepEffect: effects.fallAsleep }
+    CharacterLogic { id: characterLogic; healthMachine: health; satietyMachine: satiety; cheerfulnessMachine: cheerfulness }
+
     Rectangle { anchors.fill: parent; color: "#3B3A48" }
-    CityBackground { id: city; anchors.left: parent.left; anchors.right: parent.right; height: parent.height * 0.5 }
+    CityBackground { id: city; anchors.left: parent.left; anchors.right: parent.right; height: parent.height * 0.46 }
+    Image {
+        id: figure
+        objectName: "main.character"
+        x: 24
+        anchors.bottom: main.top
+        anchors.bottomMargin: -6
+        width: 92
+        height: 92
+        sourceSize: Qt.size(Math.ceil(width * Theme.pixelScale), Math.ceil(height * Theme.pixelScale))
+        source: ContentFiles.Art("portraits", "portrait" + Math.max(0, Math.min(3, game.slotNumber)))
+    }
+    ParticleSystem { id: crumbSystem; anchors.horizontalCenter: figure.horizontalCenter; y: figure.y + 50; width: 40; height: 40; startSize: Qt.size(5, 5); startColor: "#C98B45"; startLifetime: 0.8; startSpeed: 60 }
+    MainScreen { id: main; game: game; anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom; height: parent.height * 0.56 }
     Precipitation { id: weather; anchors.fill: parent }
     Hud {
         id: hud
         anchors.fill: parent
+        panels: panels
         onPauseRequested: pause.open()
     }
+
+    // The panels, over everything above; the bars rise above them while one that shows them is open.
+    Item {
+        id: panels
+        anchors.fill: parent
+        TravelPanel { id: travel }
+        SkillsScreen { id: skills; anchors.fill: parent; vignette: effects.vignette }
+        PhoneScreen { id: phone; anchors.fill: parent; characterComment: hud.characterComment }
+        SkillCheckDial { id: dial; anchors.fill: parent }
+        NewDayScreen { id: dayScreen; onCloseRequested: newDay.Close() }
+    }
+    StateEffects { id: effects }
+    DeathScreen { id: death; game: game }
     PausePanel { id: pause; anchors.fill: parent; z: 20 }
 }

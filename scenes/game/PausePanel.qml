@@ -11,6 +11,7 @@ Sheet {
     id: sheet
     name: "pause.panel"
     function open() { pause.Open() }
+    readonly property alias pause: pause
     panelWidth: Math.min(width - 48, 340)
     color: Theme.ink
     ignoreTimeScale: true

@@ -71,7 +71,7 @@ bool SceneProbe::IsShown(const QQuickItem* item) const
 
 QQuickItem* SceneProbe::TargetIn(QQuickItem* item, QPointF scene) const
 {
-    if (!item->isVisible() || item->opacity() < 0.01)
+    if (!item->isVisible() || !item->isEnabled() || item->opacity() < 0.01)
         return nullptr;
     const QPointF local = item->mapFromScene(scene);
     if (item->clip() && !item->contains(local))

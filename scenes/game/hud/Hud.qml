@@ -20,9 +20,6 @@ Item {
     signal pauseRequested()
     signal effectsRequested()
 
-    // While the bars sit above a panel, touches below them go to the panel, not the city.
-    MouseArea { id: blocker; anchors.fill: parent; enabled: false }
-
     TopBar {
         id: topBar
         anchors.top: parent.top
@@ -60,7 +57,8 @@ Item {
         preMoneyAnimation: topBar.previewAnimation
         positiveAnimatedText: topBar.gainColors
         negativeAnimatedText: topBar.lossColors
-        raycastBlocker: blocker
+        // While the bars sit above an open panel they take no touches, so the panel gets them.
+        raycastBlocker: attributes
         attributesLayout: attributes
         uiControl: hud
         uiPanels: hud.panels

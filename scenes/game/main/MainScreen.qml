@@ -1,0 +1,111 @@
+import QtQuick
+import Doorstep
+import Doorstep.Engine
+import Doorstep.Game.UI
+import Doorstep.Game.Activities
+
+// The main screen below the city: the quick buttons, the district's category pages that a swipe or a
+// tab of the bottom bar turns, and the bar itself. The pages of categories that the district does not
+// offer wait out of sight; the controllers below lay them out for the district the character is in.
+Item {
+    id: main
+    // The game scene, whose panels the pages and buttons open.
+    required property Item game
+    readonly property alias categories: categories
+    readonly property alias districts: districts
+    // Each page's own sequences, for the scene's start list.
+    readonly property var providers: [street.provider, health.provider, food.provider, mood.provider,
+        study.provider, job.provider, reputation.provider, business.provider]
+
+    Rectangle {
+        id: band
+        anchors.fill: parent
+        color: Theme.ink
+        radius: Theme.radiusLarge
+    }
+    Row {
+        id: quick
+        objectName: "main.quick"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: 4
+        spacing: 4
+        QuickButton { objectName: "main.skills"; caption: "Main/skills"; icon: "star"; onPointerClickEvent: main.game.skills.skills.Open() }
+    }
+
+    Flickable {
+        id: pager
+        objectName: "main.pages"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: quick.bottom
+        anchors.bottom: bar.top
+        anchors.topMargin: 4
+        anchors.bottomMargin: 6
+        clip: true
+        flickableDirection: Flickable.HorizontalFlick
+        contentWidth: pages.width
+        contentHeight: height
+        Row {
+            id: pages
+            height: pager.height
+            StreetPage { id: street; game: main.game; width: snap.pageWidth; height: pages.height }
+            HealthPage { id: health; game: main.game; width: snap.pageWidth; height: pages.height }
+            FoodPage { id: food; game: main.game; width: snap.pageWidth; height: pages.height }
+            MoodPage { id: mood; game: main.game; width: snap.pageWidth; height: pages.height }
+            StudyPage { id: study; game: main.game; width: snap.pageWidth; height: pages.height }
+            JobPage { id: job; game: main.game; width: snap.pageWidth; height: pages.height }
+            ReputationPage { id: reputation; game: main.game; width: snap.pageWidth; height: pages.height }
+            BusinessPage { id: business; game: main.game; width: snap.pageWidth; height: pages.height }
+        }
+    }
+    ScrollSnap { id: snap; flickable: pager; content: pages }
+
+    Row {
+        id: bar
+        objectName: "main.bar"
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottomMargin: 6
+        spacing: 0
+        CategoryTab { id: streetTab; category: "Homelessing"; current: snap.currentItem === street }
+        CategoryTab { id: healthTab; category: "Health"; current: snap.currentItem === health }
+        CategoryTab { id: foodTab; category: "Food"; current: snap.currentItem === food }
+        CategoryTab { id: moodTab; category: "Mood"; current: snap.currentItem === mood }
+        CategoryTab { id: studyTab; category: "Study"; current: snap.currentItem === study }
+        CategoryTab { id: jobTab; category: "Job"; current: snap.currentItem === job }
+        CategoryTab { id: reputationTab; category: "Reputation"; current: snap.currentItem === reputation }
+        CategoryTab { id: businessTab; category: "Business"; current: snap.currentItem === business }
+        Item { id: barEnd; width: 1; height: 1 }
+    }
+    Item { id: away; visible: false }
+
+    CategorysController {
+        id: categories
+        scrollSnap: snap
+        unactiveContainer: away
+        mainContainer: pages
+        downUIContainer: bar
+        downUIDesign: barEnd
+        categorys: ({
+            "Homelessing": { "main": street, "button": streetTab.button },
+            "Health": { "main": health, "button": healthTab.button },
+            "Food": { "main": food, "button": foodTab.button },
+            "Mood": { "main": mood, "button": moodTab.button },
+            "Study": { "main": study, "button": studyTab.button },
+            "Job": { "main": job, "button": jobTab.button },
+            "Reputation": { "main": reputation, "button": reputationTab.button },
+            "Business": { "main": business, "button": businessTab.button }
+        })
+    }
+    // The rows of places that only one district has.
+    DistrictController {
+        id: districts
+        gameobjectsOnDistricts: ({
+            "Ridezizoraviv": [].concat(street.ridezizoraviv, health.ridezizoraviv, food.ridezizoraviv, mood.ridezizoraviv,
+                study.ridezizoraviv, job.ridezizoraviv, reputation.ridezizoraviv, business.ridezizoraviv),
+            "Koltsevaya": [].concat(street.koltsevaya, health.koltsevaya, food.koltsevaya, mood.koltsevaya,
+                study.koltsevaya, job.koltsevaya, reputation.koltsevaya, business.koltsevaya)
+        })
+    }
+}
