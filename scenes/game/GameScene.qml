@@ -24,6 +24,10 @@ GameLifetimeScope {
     readonly property alias pause: pause
     readonly property alias characterLogic: characterLogic
     readonly property alias main: main
+    readonly property alias worldLogic: worldLogic
+    readonly property alias shops: shops
+    readonly property alias crafting: crafting
+    readonly property alias home: home
 
     SceneInstaller { id: installer; name: Scenes.Game }
     AnalyticSendersInstaller { id: analytics; senders: [analyticsSender] }
@@ -34,7 +38,8 @@ GameLifetimeScope {
         onGameReadyEvent: loading.Trigger(false)
         initializables: [installer, analytics, hud.uiPlayer, hud.uiLevel, hud.uiStatistics, city.background,
             weatherSystem, worldLogic, newDay, characterLogic, place, main.categories, main.districts]
-            .concat(main.providers, [phone.machine, skills.skills, music, ambience, adEveryNDay])
+            .concat(main.providers, [phone.machine, skills.skills, shops.shop, crafting.craft, home.residence, music,
+                ambience, adEveryNDay])
     }
     TransitionPlayerTrigger { onStart: true; transition: CircleTransitionConfigSO { play: TransitionConfigBaseSO.Out; duration: 0.7 } }
     SaveGameOnExit {}
@@ -114,7 +119,12 @@ GameLifetimeScope {
         TravelPanel { id: travel }
         SkillsScreen { id: skills; anchors.fill: parent; vignette: effects.vignette }
         PhoneScreen { id: phone; anchors.fill: parent; characterComment: hud.characterComment }
+        ScrollPanel { id: list; anchors.fill: parent }
+        ShopPanel { id: shops; anchors.fill: parent; list: list; itemInfo: null }
+        CraftPanel { id: crafting; anchors.fill: parent; list: list; skillCheck: dial.skillCheck; itemResult: results.itemResult; characterComment: hud.characterComment }
+        ResidencePanel { id: home; anchors.fill: parent; skillCheck: dial.skillCheck; inventory: null; itemResult: results.itemResult; characterComment: hud.characterComment }
         SkillCheckDial { id: dial; anchors.fill: parent }
+        ItemResultCard { id: results; anchors.fill: parent }
         NewDayScreen { id: dayScreen; onCloseRequested: newDay.Close() }
     }
     StateEffects { id: effects }

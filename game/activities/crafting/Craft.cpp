@@ -144,6 +144,10 @@ void Craft::OnOpen()
 {
     // A stack that only changed its count moves nothing in the bag's list, so look again on opening.
     UpdateRows();
+    if (auto* label = TextLabel()) {
+        label->SetText(QString());
+        label->SetCaption(_hint);
+    }
 }
 
 void Craft::SetSortDefault()

@@ -61,6 +61,8 @@ class Craft : public ScrollPanelBase, public GameBehaviour::IInitializable
     Q_PROPERTY(tamzo::Gameplay::OpenConfirmActionTrigger* openConfirmActionTrigger MEMBER
             _openConfirmActionTrigger REQUIRED)
     Q_PROPERTY(tamzo::Analytics::FirebaseAnalyticsSender* analyticsSender MEMBER _analyticsSender REQUIRED)
+    /// What the panel's line of text says while the list shows, a "Table/key" reference.
+    Q_PROPERTY(QString hint MEMBER _hint)
 
 public:
     using RecipeType = GameData::RecipeSO::RecipeType;
@@ -124,6 +126,7 @@ private:
     QPointer<ShowMessageTrigger> _messageTrigger;
     QString _notEnoughMaterials;
     QString _noFreeSpace;
+    QString _hint;
     QList<QColor> _hasItemArray;
     QPointer<SkillCheck> _skillCheck;
     QPointer<ItemResult> _itemResult;

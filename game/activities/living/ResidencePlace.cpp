@@ -327,6 +327,10 @@ void ResidencePlace::OnRepairClicked()
 
 void ResidencePlace::ChooseForRepair()
 {
+    if (_inventory.isNull()) {
+        Engine::Log::Error("ResidencePlace: no bag to choose the kit, the threads and the garment from");
+        return;
+    }
     _chosenKit.reset();
     _chosenThreads.reset();
     ChooseConfig kit(Engine::Callback<Item>(this,

@@ -270,10 +270,14 @@ void Shop::BuyItem()
 
 void Shop::UpdateText()
 {
-    if (auto* label = TextLabel())
-        label->SetText(Text(_yourMoneyLocalized) + QStringLiteral(": ")
-            + QString::fromStdString(Addons::Extensions::FormatAsMoney(GetPlayer().Money.Value()))
-            + QLatin1Char(' ') + Text(_currencyLocalized));
+    auto* label = TextLabel();
+    if (label == nullptr)
+        return;
+    // The line is shared with the other screens of the panel, which may have left a caption in it.
+    label->SetCaption(QString());
+    label->SetText(Text(_yourMoneyLocalized) + QStringLiteral(": ")
+        + QString::fromStdString(Addons::Extensions::FormatAsMoney(GetPlayer().Money.Value()))
+        + QLatin1Char(' ') + Text(_currencyLocalized));
 }
 
 } // namespace tamzo::Gameplay

@@ -30,6 +30,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.topMargin: 4
         spacing: 4
+        QuickButton { objectName: "main.craft"; caption: "Main/craft"; icon: "craft"; iconKind: "trade"; onPointerClickEvent: main.game.crafting.craft.Open() }
         QuickButton { objectName: "main.skills"; caption: "Main/skills"; icon: "star"; onPointerClickEvent: main.game.skills.skills.Open() }
     }
 

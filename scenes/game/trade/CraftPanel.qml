@@ -33,6 +33,7 @@ Item {
         controller: screen.list.controller
         pool: rows
         scrollPanelConfig: "Craft"
+        hint: "Trade/craftHint"
         messageTrigger: messages
         notEnoughMaterials: "Trade/notEnoughMaterials"
         noFreeSpace: "Trade/noFreeSpace"

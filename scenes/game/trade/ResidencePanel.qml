@@ -14,6 +14,8 @@ Item {
     required property CharacterInventory inventory
     required property ItemResult itemResult
     required property UICharacterComment characterComment
+    // Whether the scene has the sleep that `sleepRequested` asks for; without it the button stays hidden.
+    property bool sleepOffered: false
     readonly property alias residence: residence
     signal sleepRequested()
 
@@ -53,6 +55,7 @@ Item {
                 ActionButton {
                     id: sleep
                     objectName: "home.sleep"
+                    visible: false
                     caption: "Places/sleep"
                     icon: "sleep"
                     color: Theme.violet
@@ -86,6 +89,8 @@ Item {
                     icon: "repair"
                     color: Theme.violet
                     subtitle: "Places/repairHint"
+                    // Mending picks its things in the bag.
+                    visible: screen.inventory !== null
                     onPointerClickEvent: residence.OnRepairClicked()
                 }
             }
@@ -130,8 +135,11 @@ Item {
             "Hotel": [ResidencePlace.Shower, ResidencePlace.Sleep, ResidencePlace.Rent,
                       ResidencePlace.BuyForever, ResidencePlace.Rest]
         })
-        actionButtons: ({ "Shower": shower.uiButton, "Sleep": sleep.uiButton, "Rent": rent.uiButton,
-                          "BuyForever": buyForever.uiButton, "Rest": rest.uiButton })
+        actionButtons: screen.sleepOffered
+            ? { "Shower": shower.uiButton, "Sleep": sleep.uiButton, "Rent": rent.uiButton,
+                "BuyForever": buyForever.uiButton, "Rest": rest.uiButton }
+            : { "Shower": shower.uiButton, "Rent": rent.uiButton, "BuyForever": buyForever.uiButton,
+                "Rest": rest.uiButton }
         payRentConfirm: rentConfirm
         buyForeverConfirm: buyConfirm
         chooseSewingKit: "Places/chooseSewingKit"

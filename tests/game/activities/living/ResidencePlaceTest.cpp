@@ -23,7 +23,7 @@ protected:
         TradeFixture::SetUp();
         ASSERT_TRUE(MakeStreet(R"(
     ResidencePanel { anchors.fill: parent; skillCheck: dial.skillCheck; inventory: null
-                     itemResult: cards.itemResult; characterComment: null }
+                     itemResult: cards.itemResult; characterComment: null; sleepOffered: true }
     ItemResultCard { id: cards; anchors.fill: parent }
     SkillCheckDial { id: dial; anchors.fill: parent }
 )"));
@@ -78,8 +78,7 @@ TEST_F(ResidencePlaceTest, AHotelShowsItsPaidDaysThenOnlyTheRoomToTakeOnceTheyRu
     EXPECT_EQ(
         Find<QObject>("home")->property("titleLabel").value<QObject*>()->property("displayedText").toString(),
         QString::fromStdString(strings.GetString("Places", "Hotel")));
-    for (const char* shown :
-        {"home.shower", "home.rest", "home.sleep", "home.rent", "home.buy", "home.repair"})
+    for (const char* shown : {"home.shower", "home.rest", "home.sleep", "home.rent", "home.buy"})
         EXPECT_TRUE(Shows(shown)) << shown;
     EXPECT_FALSE(Enabled("home.rent"));
     EXPECT_EQ(
