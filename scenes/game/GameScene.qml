@@ -17,10 +17,14 @@ GameLifetimeScope {
     readonly property alias hud: hud
     readonly property alias place: place
     readonly property alias travel: travel
+    readonly property alias map: mapPanel
     readonly property alias skills: skills
     readonly property alias phone: phone
     readonly property alias dial: dial
     readonly property alias effects: effects
+    readonly property alias sleepPanel: sleepPanel
+    readonly property alias placePanel: placePanel
+    readonly property alias effectsPanel: effectsPanel
     readonly property alias pause: pause
     readonly property alias characterLogic: characterLogic
     readonly property alias main: main
@@ -28,6 +32,13 @@ GameLifetimeScope {
     readonly property alias shops: shops
     readonly property alias crafting: crafting
     readonly property alias home: home
+    readonly property alias message: message
+    readonly property alias questPanel: questPanel
+    readonly property alias jobs: jobs
+    readonly property alias study: study
+    readonly property alias fitness: fitness
+    readonly property alias businessPanel: businessPanel
+    readonly property alias businessCentre: businessCentre
 
     SceneInstaller { id: installer; name: Scenes.Game }
     AnalyticSendersInstaller { id: analytics; senders: [analyticsSender] }
@@ -37,14 +48,17 @@ GameLifetimeScope {
         // The loading screen of the way here gives way to the scene.
         onGameReadyEvent: loading.Trigger(false)
         initializables: [installer, analytics, hud.uiPlayer, hud.uiLevel, hud.uiStatistics, city.background,
-            weatherSystem, worldLogic, newDay, characterLogic, place, main.categories, main.districts]
-            .concat(main.providers, [phone.machine, skills.skills, shops.shop, crafting.craft, home.residence, music,
+            weatherSystem, worldLogic, characterLogic, effectsPanel.effects, place, main.categories, main.districts,
+            mapPanel.map].concat(main.starters, [sleepPanel.provider, sleepPanel.sleep, placePanel.provider,
+                main.miniCategories, phone.machine, skills.skills, study.runners, fitness.runners, jobs.job, study.study,
+                fitness.center, businessCentre.centre, shops.shop, crafting.craft, home.residence, newDay, music,
                 ambience, adEveryNDay])
     }
     TransitionPlayerTrigger { onStart: true; transition: CircleTransitionConfigSO { play: TransitionConfigBaseSO.Out; duration: 0.7 } }
     SaveGameOnExit {}
     AdEveryNDay { id: adEveryNDay; daysWithoudAd: 3 }
     CurrentPlace { id: place }
+    ShowMessageTrigger { id: message; characterComment: hud.characterComment }
 
     SoundPlayer { id: tune; sound: AudioLibraryKeys.Music }
     MusicSystem { id: music; music: tune; delay: Qt.point(30, 90) }
@@ -110,24 +124,37 @@ GameLifetimeScope {
         anchors.fill: parent
         panels: panels
         onPauseRequested: pause.open()
+        onEffectsRequested: effectsPanel.effects.Open()
     }
 
     // The panels, over everything above; the bars rise above them while one that shows them is open.
     Item {
         id: panels
         anchors.fill: parent
+        // A walk that one of these panels starts shows above it.
+        SleepPanel { id: sleepPanel; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment; movement: travel.movement }
+        PlacePanel { id: placePanel; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
+        EffectsPanel { id: effectsPanel; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
+        MapPanel { id: mapPanel; movement: travel.movement; taxiEffect: ride.effect; characterComment: hud.characterComment }
         TravelPanel { id: travel }
         SkillsScreen { id: skills; anchors.fill: parent; vignette: effects.vignette }
         PhoneScreen { id: phone; anchors.fill: parent; characterComment: hud.characterComment }
+        JobsPanel { id: jobs; anchors.fill: parent; skillCheck: dial.skillCheck; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
+        StudyPanel { id: study; anchors.fill: parent; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
+        FitnessPanel { id: fitness; anchors.fill: parent; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
+        QuestPanel { id: questPanel; anchors.fill: parent; messageTrigger: message }
         ScrollPanel { id: list; anchors.fill: parent }
         ShopPanel { id: shops; anchors.fill: parent; list: list; itemInfo: null }
         CraftPanel { id: crafting; anchors.fill: parent; list: list; skillCheck: dial.skillCheck; itemResult: results.itemResult; characterComment: hud.characterComment }
-        ResidencePanel { id: home; anchors.fill: parent; skillCheck: dial.skillCheck; inventory: null; itemResult: results.itemResult; characterComment: hud.characterComment }
+        ResidencePanel { id: home; anchors.fill: parent; skillCheck: dial.skillCheck; inventory: null; itemResult: results.itemResult; characterComment: hud.characterComment; sleepOffered: true; onSleepRequested: sleepPanel.sleep.Open() }
         SkillCheckDial { id: dial; anchors.fill: parent }
         ItemResultCard { id: results; anchors.fill: parent }
+        BusinessPanel { id: businessPanel; anchors.fill: parent; characterComment: hud.characterComment }
+        BusinessCentre { id: businessCentre; anchors.fill: parent }
         NewDayScreen { id: dayScreen; onCloseRequested: newDay.Close() }
     }
     StateEffects { id: effects }
+    TaxiRide { id: ride; towards: mapPanel.map.otherDistrictStr }
     DeathScreen { id: death; game: game }
     PausePanel { id: pause; anchors.fill: parent; z: 20 }
 }

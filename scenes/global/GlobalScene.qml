@@ -7,14 +7,15 @@ import Doorstep.Game.UI
 
 // The scene that lives as long as the game: the scene being played (the menu or the game) and, above
 // it, what every scene shares and has injected: the settings, the question dialog, the pop-up, the
-// centre caption, the loading bar and screen, the transitions, the advert card and the application's
+// centre caption, the dial, the loading bar and screen, the transitions, the advert card and the application's
 // switches.
 GlobalLifetimeScope {
     id: global
     // A scene to show instead of the menu (a test scene); empty for the game itself.
     property url startScene
     components: [scenesLoader, applicationBehaviour, settingsPanel.settings, dialog.action, popup.message,
-        caption.centerText, bar.loading, screen.screen, effects.circle, effects.fade, effects.oneShot]
+        caption.centerText, bar.loading, screen.screen, effects.circle, effects.fade, effects.oneShot,
+        dial.chooser]
 
     ScenesLoader {
         id: scenesLoader
@@ -44,6 +45,7 @@ GlobalLifetimeScope {
     LoadingBar { id: bar }
     ConfirmDialog { id: dialog; adaptiveMessage: popup.message }
     CenterCaption { id: caption }
+    DialChooser { id: dial }
     MessagePopup { id: popup }
     LoadingScreen { id: screen }
     ScreenEffects { id: effects }

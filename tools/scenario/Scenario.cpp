@@ -37,6 +37,10 @@ bool Split(const QString& line, QStringList& words)
         if (quoted) {
             if (c == u'\\' && i + 1 < line.size() && (line[i + 1] == u'"' || line[i + 1] == u'\\')) {
                 word += line[++i];
+            } else if (c == u'\\' && i + 1 < line.size() && line[i + 1] == u'n') {
+                // A line break, written as `dump` shows one.
+                word += u'\n';
+                ++i;
             } else if (c == u'"') {
                 quoted = false;
             } else {

@@ -41,6 +41,7 @@ public:
         Save::SaveManager device(nullptr, Save::SaveManager::SaveType::Local, 4);
         for (const auto& [number, json] : _stored)
             device.LocalSave(Save::SaveManager::SAVE_NAME + std::to_string(number), json);
+        // Once: after a restart the game goes on from what it saved itself.
         _stored.clear();
     }
 

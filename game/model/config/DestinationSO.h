@@ -69,7 +69,7 @@ public:
     Picture Sprite;
     /// Where the place's picture sits on the map.
     FloatPair Position;
-    /// Where the route to the place ends on the map.
+    /// Where the route to the place ends, from the middle of its picture on the map.
     FloatPair PointPosition;
     /// The place shows a fill level.
     bool HasFillAmount = false;

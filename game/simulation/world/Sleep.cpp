@@ -175,7 +175,8 @@ void Sleep::OnDestinationChanged()
             && (place->ClassType == DestinationClass::Home || place->ClassType == DestinationClass::Hotel);
         _goHomeButton->setVisible(!atHome);
     }
-    UI::SetText(_locationTmp, place ? place->Name.Localize() : std::string());
+    // The place's name follows a change of language.
+    UI::SetCaption(_locationTmp, place ? QString::fromStdString(place->Name.ToText()) : QString());
     UpdateStatsText();
     _sleepRangeInMinutes.SetAndForceNotify(_sleepRangeInMinutes.Value());
 }
@@ -186,7 +187,7 @@ void Sleep::Open()
     if (_uiPlayer)
         _uiPlayer->SetAttributesParentUpperPanels();
     if (_useAlarm && !HasAlarm())
-        _useAlarm = false;
+        SetUseAlarm(false);
     if (!_useAlarm)
         SetSleepRangeManual();
     if (_timeHandler)
@@ -216,15 +217,23 @@ void Sleep::TryChooseTime()
             LocalizationManager::GetRandomStringBySpliting(_noAlarm.toStdString()));
 }
 
+void Sleep::SetUseAlarm(bool state)
+{
+    if (_useAlarm == state)
+        return;
+    _useAlarm = state;
+    emit useAlarmChanged();
+}
+
 void Sleep::SetSleepTime(int minutes)
 {
-    _useAlarm = true;
+    SetUseAlarm(true);
     _sleepRangeInMinutes.Set({minutes, minutes});
 }
 
 void Sleep::DisableAlarm()
 {
-    _useAlarm = false;
+    SetUseAlarm(false);
     SetSleepRangeManual();
 }
 

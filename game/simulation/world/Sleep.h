@@ -59,6 +59,8 @@ class Sleep : public Engine::Behaviour, public GameBehaviour::IInitializable
     Q_PROPERTY(QString noAlarm MEMBER _noAlarm REQUIRED)
     Q_PROPERTY(tamzo::Gameplay::RoundChooserTrigger* chooseTimeTrigger MEMBER _chooseTimeTrigger REQUIRED)
     Q_PROPERTY(tamzo::Gameplay::GameTriggersConstructor* sleepConstructor MEMBER _sleepConstructor REQUIRED)
+    /// Whether the sleep lasts as set on the alarm dial, for the panel to offer switching it off.
+    Q_PROPERTY(bool useAlarm READ UsesAlarm NOTIFY useAlarmChanged)
 
 public:
     using AttributeType = Attributable::AttributeType;
@@ -91,7 +93,11 @@ public:
     Engine::Inject<const GameData::SeasonsDictSO> _seasonsDict {this, "seasonsDict"};
     Engine::Inject<const GameData::LocalizedTimeSO> _localizedTimeSO {this, "localizedTimeSO"};
 
+signals:
+    void useAlarmChanged();
+
 private:
+    void SetUseAlarm(bool state);
     void SetSleepRangeManual();
     void UpdateStatsText();
     void RebuildSequence();

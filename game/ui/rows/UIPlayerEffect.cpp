@@ -13,7 +13,8 @@ UIPlayerEffect::UIPlayerEffect(QObject* parent)
 
 void UIPlayerEffect::SetInfo(const GameData::PlayerEffectSO& effectSO, const EffectData& effect)
 {
-    SetText(_nameTmp, Localized(QString::fromStdString(effectSO.Name.ToText())));
+    // The name follows a change of language while the row shows.
+    SetCaption(_nameTmp, QString::fromStdString(effectSO.Name.ToText()));
     SetSprite(_effectImage, ArtUrl(effectSO.Sprite));
     if (_gradient) {
         _gradient->setProperty("startColor", ToQColor(effectSO.StartColor));

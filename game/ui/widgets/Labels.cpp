@@ -32,6 +32,16 @@ void SetSprite(QObject* image, const QUrl& source)
         image->setProperty("source", source);
 }
 
+void SetCaption(QObject* label, const QString& reference)
+{
+    if (label == nullptr)
+        return;
+    if (label->metaObject()->indexOfProperty("caption") >= 0)
+        label->setProperty("caption", reference);
+    else
+        SetText(label, Localized(reference));
+}
+
 std::string Localized(const QString& reference)
 {
     return Localization::LocalizationManager::GetString(reference.toStdString());

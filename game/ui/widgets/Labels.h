@@ -26,6 +26,10 @@ inline void SetText(QObject* label, std::string_view text)
     SetText(label, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+/// Shows the text of a "Table/key" reference: a label of the game keeps the reference and follows a change
+/// of language; any other label gets the text of the moment.
+void SetCaption(QObject* label, const QString& reference);
+
 /// The file of a picture of content, under the content folder's art.
 QUrl ArtUrl(const GameData::Picture& picture);
 QUrl ArtUrl(std::string_view relativePath);

@@ -9,4 +9,15 @@ CategoryPage {
     title: "Main/businessTitle"
     subtitle: "Map/youAreAt"
     subtitleArguments: ({ place: page.game.place.destinationText })
+    sequences: [list.centreWalk]
+    starters: [list.business]
+
+    BusinessList {
+        id: list
+        width: parent.width
+        uiPlayer: page.game.hud.uiPlayer
+        movement: page.game.travel.movement
+        openBusiness: page.game.businessPanel.openBusiness
+        centre: page.game.businessCentre.centre
+    }
 }

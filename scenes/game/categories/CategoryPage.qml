@@ -18,7 +18,10 @@ Item {
     // The sequences that the rows run; they get the slot when the scene starts.
     property list<GameTriggersConstructor> sequences
     readonly property alias provider: provider
-    // Rows of places that only one district has: the district controller shows them there alone.
+    // What else on the page starts with the scene, after its sequences.
+    property var starters: []
+    // Rows of places that only one district has: the district controller shows them there alone (the
+    // places to eat and unwind are the mini-category controller's to show).
     property var ridezizoraviv: []
     property var koltsevaya: []
 

@@ -10,8 +10,8 @@ CategoryPage {
     subtitle: "Map/youAreAt"
     subtitleArguments: ({ place: page.game.place.destinationText })
     sequences: [toCanteen, toCheburechnaya, toFastFood, toVadorarezade, toTroechka, toMinimarket]
-    ridezizoraviv: [canteen, cheburechnaya, vadorarezade]
-    koltsevaya: [fastFood, troechka, minimarket]
+    ridezizoraviv: [vadorarezade]
+    koltsevaya: [troechka, minimarket]
     readonly property alias canteen: canteen
     readonly property alias cheburechnaya: cheburechnaya
     readonly property alias fastFood: fastFood

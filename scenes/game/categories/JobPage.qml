@@ -9,4 +9,15 @@ CategoryPage {
     title: "Main/jobTitle"
     subtitle: "Map/youAreAt"
     subtitleArguments: ({ place: page.game.place.destinationText })
+
+    TextButton {
+        objectName: "job.centre"
+        width: parent.width
+        caption: "Main/jobCentre"
+        subtitle: "Main/jobCentreHint"
+        icon: "Job"
+        iconKind: "categories"
+        color: Theme.blue
+        onPointerClickEvent: page.game.jobs.open()
+    }
 }

@@ -10,8 +10,6 @@ CategoryPage {
     subtitle: "Map/youAreAt"
     subtitleArguments: ({ place: page.game.place.destinationText })
     sequences: [toPark, toClub]
-    ridezizoraviv: [park]
-    koltsevaya: [club]
     readonly property alias park: park
     readonly property alias club: club
 

@@ -13,9 +13,11 @@ Item {
     required property Item game
     readonly property alias categories: categories
     readonly property alias districts: districts
-    // Each page's own sequences, for the scene's start list.
-    readonly property var providers: [street.provider, health.provider, food.provider, mood.provider,
-        study.provider, job.provider, reputation.provider, business.provider]
+    readonly property alias miniCategories: miniCategories
+    // What the pages start with the scene: their sequences, then their own components.
+    readonly property var starters: [street.provider, health.provider, food.provider, mood.provider,
+        study.provider, job.provider, reputation.provider, business.provider].concat(street.starters, health.starters,
+        food.starters, mood.starters, study.starters, job.starters, reputation.starters, business.starters)
 
     Rectangle {
         id: band
@@ -30,8 +32,10 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.topMargin: 4
         spacing: 4
+        QuickButton { objectName: "main.map"; caption: "Main/map"; icon: "map"; onPointerClickEvent: main.game.map.map.Open(0) }
         QuickButton { objectName: "main.craft"; caption: "Main/craft"; icon: "craft"; iconKind: "trade"; onPointerClickEvent: main.game.crafting.craft.Open() }
         QuickButton { objectName: "main.skills"; caption: "Main/skills"; icon: "star"; onPointerClickEvent: main.game.skills.skills.Open() }
+        QuickButton { objectName: "main.sleep"; caption: "Main/sleep"; icon: "moon"; onPointerClickEvent: main.game.sleepPanel.sleep.Open() }
     }
 
     Flickable {
@@ -108,5 +112,18 @@ Item {
             "Koltsevaya": [].concat(street.koltsevaya, health.koltsevaya, food.koltsevaya, mood.koltsevaya,
                 study.koltsevaya, job.koltsevaya, reputation.koltsevaya, business.koltsevaya)
         })
+    }
+    // The rows that lead to the places to eat and unwind: the one where the character stands gives way to
+    // that place's panel.
+    MiniCategoryController {
+        id: miniCategories
+        categoryOnDestination: ({
+            "Canteen": { "category": "Canteen", "button": food.canteen },
+            "Cheburechnaya": { "category": "Cheburechnaya", "button": food.cheburechnaya },
+            "FastFoodGopdokalc": { "category": "FastFood", "button": food.fastFood },
+            "Park": { "category": "WalkWithFriends", "button": mood.park },
+            "ClubMagicCity": { "category": "ClubMagicCity", "button": mood.club }
+        })
+        category: main.game.placePanel.category
     }
 }

@@ -16,14 +16,17 @@ protected:
     {
         strings.Write("en/HUD.json",
             R"({"endlessEffect": "For good", "effectLevel": "level", "days": "d", "hours": "h", "minutes": "min"})");
+        strings.Write("en/Effects.json", R"({"Satiety": "Well fed"})");
+        strings.Write("ru/Effects.json", R"({"Satiety": "Сыт"})");
         localization.Initialize();
     }
     void SetUp() override
     {
         ASSERT_NE(MakeScene(R"(
+import Doorstep.Engine
 import Doorstep.Framework
 Item {
-    Text { id: name }
+    Label { id: name; objectName: "name" }
     Text { id: info; objectName: "info" }
     Image { id: picture }
     Item { id: gradient; property color startColor; property color endColor }
@@ -58,4 +61,17 @@ TEST_F(UIPlayerEffectTest, TimedEffectsShowLevelAndTimeAndOthersTheEndlessTextEv
     row->UpdateDuration(EffectData(90, 2));
     row->UpdateDuration(EffectData(-1, 1));
     EXPECT_EQ(Info(), "For good");
+}
+
+TEST_F(UIPlayerEffectTest, TheNameFollowsAChangeOfLanguage)
+{
+    GameData::PlayerEffectSO satiety;
+    std::string error;
+    satiety.Name = *GameData::LocalizedText::FromText("Effects/Satiety", error);
+    row->SetInfo(satiety, EffectData(90, 1));
+    const auto shown = [this] { return Find<QObject>("name")->property("displayedText").toString(); };
+    EXPECT_EQ(shown(), "Well fed");
+    ASSERT_TRUE(localization.SelectLocale("ru"));
+    Frames(1);
+    EXPECT_EQ(shown(), QString::fromUtf8("Сыт"));
 }

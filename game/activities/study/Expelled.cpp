@@ -1,0 +1,60 @@
+#include "game/activities/study/Expelled.h"
+
+#include "engine/core/Random.h"
+#include "framework/localization/LocalizationManager.h"
+#include "game/ui/services/PanelAnimator.h"
+
+namespace tamzo::Gameplay {
+
+Expelled::Expelled(QObject* parent)
+    : Behaviour(parent)
+{ }
+
+void Expelled::Open(bool isPositive, const QString& description, const QString& rector)
+{
+    const auto parts
+        = tamzo::Localization::LocalizationManager::GetStringsBySpliting(description.toStdString());
+    _header = parts.empty() ? QString() : QString::fromStdString(parts[0]);
+    _description = parts.size() < 2 ? QString() : QString::fromStdString(parts[1]);
+    _rector = rector;
+    _isPositive = isPositive;
+    _isOpen = true;
+    if (_panelAnimator)
+        _panelAnimator->Open();
+    _signature.clear();
+    _signatureInteractable = true;
+    _stamped = false;
+    if (_timeHandler)
+        _timeHandler->Add(0.0F);
+    emit changed();
+}
+
+void Expelled::SetSignature()
+{
+    if (!_signaturesArray.isEmpty())
+        _signature = _signaturesArray.at(
+            Engine::Random::Shared().Range(0, static_cast<int>(_signaturesArray.size())));
+    emit changed();
+    _signing.push_back(SignAsync());
+}
+
+Engine::Task<void> Expelled::SignAsync()
+{
+    co_await Engine::Delay(_animationDelay);
+    _signatureInteractable = false;
+    _stamped = true;
+    emit changed();
+    emit signedEvent();
+}
+
+void Expelled::Close()
+{
+    _isOpen = false;
+    if (_panelAnimator)
+        _panelAnimator->Close();
+    if (_timeHandler)
+        _timeHandler->Pop(objectName().toStdString());
+    emit changed();
+}
+
+} // namespace tamzo::Gameplay

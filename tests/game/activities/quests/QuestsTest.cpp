@@ -1,0 +1,212 @@
+#include "engine/core/LocalizationSystem.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Preferences.h"
+#include "engine/platform/audio/AudioManager.h"
+#include "game/activities/quests/Quest.h"
+#include "game/activities/quests/QuestMachine.h"
+#include "game/activities/quests/Reputation.h"
+#include "game/model/config/ContentLibrary.h"
+#include "game/model/save/SlotSave.h"
+#include "game/model/world/PanelsHandler.h"
+#include "game/model/world/TimeScaleHandler.h"
+#include "tests/game/activities/search/StreetScope.h"
+#include "tests/support/QmlTest.h"
+
+#include <QQuickItem>
+
+using namespace tamzo;
+using Gameplay::QuestMachine;
+using Fraction = GameData::ReputationSO::ReputationType;
+using Kind = GameData::QuestSO::QuestType;
+using ItemType = GameData::ItemSO::ItemType;
+
+namespace {
+class QuestsTest : public Test::QmlTest
+{
+protected:
+    void SetUp() override
+    {
+        strings.Initialize();
+        strings.SelectLocale("en");
+        tamzo::Test::StreetScope::Register();
+        tamzo::Test::StreetScope::Offer() = [this](Engine::Container& container) {
+            container.RegisterInstance(slot);
+            container.RegisterInstance(panels);
+            container.RegisterInstance(audio);
+            container.RegisterInstance(
+                std::const_pointer_cast<GameData::QuestsDictSO>(content->Shared<GameData::QuestsDictSO>()));
+            container.RegisterInstance(
+                std::const_pointer_cast<GameData::ItemsDictSO>(content->Shared<GameData::ItemsDictSO>()));
+        };
+        ASSERT_NE(Make(R"(
+import QtQuick
+import Doorstep
+import Doorstep.Engine
+import Doorstep.Game.Simulation
+import Doorstep.Test
+StreetScope {
+    components: [popup.message]
+    ShowMessageTrigger { id: message; characterComment: null }
+    StateEffects { id: effects }
+    QuestBoard { id: board; width: 360; quest: panel.quest; messageTrigger: message; damagedEffect: effects.damaged }
+    QuestPanel { id: panel; anchors.fill: parent; messageTrigger: message }
+    MessagePopup { id: popup }
+})"),
+            nullptr);
+        machine = Find<QuestMachine>("quests.machine");
+        quest = Find<Gameplay::Quest>("quest.panel");
+        ASSERT_NE(machine, nullptr);
+        ASSERT_NE(quest, nullptr);
+        auto* doQuest = machine->property("doQuestConstructor").value<Gameplay::GameTriggersConstructor*>();
+        doQuest->Initialize(slot->Player.get(), slot->World.get(), nullptr);
+        machine->Initialize();
+        auto* reputation = Find<Gameplay::Reputation>("quests.reputation");
+        ASSERT_NE(reputation, nullptr);
+        reputation->Initialize();
+        status = Find<QQuickItem>("quests.status");
+    }
+    void TearDown() override { tamzo::Test::StreetScope::Offer() = nullptr; }
+
+    Gameplay::QuestsData& Quests() const { return *slot->Player->Quests; }
+    [[nodiscard]] QString Status() const { return status->property("text").toString(); }
+    /// Takes on the next quest of `fraction` after `done` of its quests, through the panel's button.
+    void Start(Fraction fraction, int done)
+    {
+        Quests().FractionsProgress.Set(fraction, done);
+        quest->ShowQuest(fraction);
+        quest->GetRewardOrStartQuest();
+    }
+    int Carried(ItemType type) const
+    {
+        int count = 0;
+        for (const auto& item : slot->Player->Inventory->Storage)
+            count += item->Type == type ? item->Count.Value() : 0;
+        return count;
+    }
+    std::shared_ptr<Gameplay::ItemData> Carry(ItemType type, int count)
+    {
+        auto item = std::make_shared<Gameplay::ItemData>(type, 1.0F, count);
+        slot->Player->Inventory->Storage.Add(item);
+        return item;
+    }
+
+    std::unique_ptr<Engine::Preferences> preferences = Engine::Preferences::InMemory();
+    Engine::Preferences::Scope preferencesScope {*preferences};
+    Engine::LocalizationSystem strings;
+    Engine::LocalizationSystem::Scope stringsScope {strings};
+    std::shared_ptr<const GameData::ContentLibrary> content
+        = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
+    std::shared_ptr<Save::SlotSave> slot = std::make_shared<Save::SlotSave>();
+    Engine::Lifetime clock;
+    std::shared_ptr<Gameplay::TimeScaleHandler> scale
+        = std::make_shared<Gameplay::TimeScaleHandler>(slot->World, clock);
+    std::shared_ptr<Gameplay::PanelsHandler> panels = std::make_shared<Gameplay::PanelsHandler>(scale);
+    std::shared_ptr<Engine::AudioManager> audio
+        = std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Silent);
+    QuestMachine* machine = nullptr;
+    Gameplay::Quest* quest = nullptr;
+    QQuickItem* status = nullptr;
+};
+} // namespace
+
+TEST_F(QuestsTest, AGivenStackPaysOnlyWhatIsOwedTakingTheSmallestStacksFirst)
+{
+    Start(Fraction::Gopniks, 1); // three packs of seeds
+    ASSERT_EQ(Quests().ActiveType.Value(), Kind::GiveItem);
+    Carry(ItemType::Seeds, 2);
+    const auto five = Carry(ItemType::Seeds, 5);
+    machine->GiveRequiredItem(five);
+    EXPECT_EQ(Quests().Progress.Value(), 3);
+    EXPECT_EQ(Carried(ItemType::Seeds), 4);
+    EXPECT_EQ(slot->Player->Inventory->Storage.Count(), 1U);
+    // A wrong item is not taken.
+    const auto other = Carry(ItemType::Bottle, 1);
+    Quests().Progress.Set(0);
+    machine->GiveRequiredItem(other);
+    EXPECT_EQ(Quests().Progress.Value(), 0);
+    EXPECT_EQ(Carried(ItemType::Bottle), 1);
+}
+
+TEST_F(QuestsTest, TheStatusTellsTheWaitTheRunningQuestAndTheEndOfEveryChain)
+{
+    struct Case
+    {
+        int reload;
+        const char* text;
+    };
+    for (const auto& [reload, text] :
+        {Case {90, "Next quest in: <#FFF>01:30 h"}, Case {45, "Next quest in: <#FFF>00:45 min"},
+            Case {0, "<#FFF>Someone needs a hand: pick a quest"}}) {
+        Quests().ReloadTime.Set(reload);
+        EXPECT_EQ(Status(), QString::fromUtf8(text)) << reload;
+    }
+    Start(Fraction::Homeless, 1);
+    EXPECT_EQ(Status(), QStringLiteral("<#A85A24>#2:</color> <#FFF>Supper for Pashka"));
+
+    // Every chain done: nothing is indexed past its end and no panel opens.
+    Quests().ActiveType.Set(Kind::None);
+    for (const auto fraction : {Fraction::General, Fraction::Homeless, Fraction::Gopniks})
+        Quests().FractionsProgress.Set(fraction,
+            static_cast<int>(content->Shared<GameData::QuestsDictSO>()->Quests.at(fraction).size()));
+    Quests().ReloadTime.Set(5);
+    EXPECT_EQ(Status(), QStringLiteral("<#FFF>Every quest in the city is done"));
+    quest->ShowQuest(Fraction::General);
+    EXPECT_FALSE(quest->IsOpen());
+}
+
+TEST_F(QuestsTest, TheCooldownRunsDownWithTheMinutesAndFreesTheButtonsOfChainsWithQuestsLeft)
+{
+    Quests().FractionsProgress.Set(Fraction::Gopniks, 7);
+    Start(Fraction::General, 0);
+    quest->ShowCurrentQuest();
+    quest->GetRewardOrStartQuest(); // given up
+    EXPECT_EQ(Quests().ReloadTime.Value(), 1440);
+    auto* general = Find<QQuickItem>("quests.take.General");
+    auto* gopniks = Find<QQuickItem>("quests.take.Gopniks");
+    EXPECT_FALSE(general->property("interactable").toBool());
+    slot->World->AddTime(1000); // the first report after a start is skipped
+    slot->World->AddTime(1440);
+    EXPECT_LE(Quests().ReloadTime.Value(), 0);
+    EXPECT_TRUE(general->property("interactable").toBool());
+    EXPECT_FALSE(gopniks->property("interactable").toBool());
+}
+
+TEST_F(QuestsTest, ARewardQuestPaysTheFractionThatWasHelpedAndIsOnlyClaimedByTheOther)
+{
+    Start(Fraction::Homeless, 6);
+    ASSERT_EQ(Quests().ActiveType.Value(), Kind::GetReward);
+    machine->OnConfrimAction();
+    Quests().Progress.Set(1);
+    const int money = slot->Player->Money.Value();
+    quest->ShowCurrentQuest();
+    quest->GetRewardOrStartQuest();
+    EXPECT_GT(slot->Player->Money.Value(), money);
+    EXPECT_EQ(Quests().FractionsProgress.TryGet(Fraction::Homeless), 7);
+    EXPECT_EQ(Quests().CompletedFraction, Fraction::Homeless);
+
+    const int paid = slot->Player->Money.Value();
+    Quests().ReloadTime.Set(0);
+    Quests().FractionsProgress.Set(Fraction::Gopniks, 6);
+    quest->ShowQuest(Fraction::Gopniks);
+    EXPECT_EQ(
+        Find<QQuickItem>("quest.main")->property("caption").toString(), QStringLiteral("Quests/getReward"));
+    quest->GetRewardOrStartQuest();
+    EXPECT_EQ(slot->Player->Money.Value(), paid);
+    EXPECT_EQ(Quests().FractionsProgress.TryGet(Fraction::Gopniks), 7);
+    EXPECT_EQ(Quests().ActiveType.Value(), Kind::None);
+}
+
+TEST_F(QuestsTest, AMoneyPressPaysFiveHundredOrRunsTheNoMoneySequence)
+{
+    Start(Fraction::General, 5); // 1,500 for the swings
+    auto* doQuest = machine->property("doQuestConstructor").value<Gameplay::GameTriggersConstructor*>();
+    slot->Player->Money.Set(700);
+    doQuest->Trigger();
+    EXPECT_EQ(Quests().Progress.Value(), 500);
+    EXPECT_EQ(slot->Player->Money.Value(), 200);
+    doQuest->Trigger();
+    EXPECT_EQ(Quests().Progress.Value(), 500);
+    EXPECT_EQ(slot->Player->Money.Value(), 200);
+    EXPECT_EQ(Find<QQuickItem>("popup.text")->property("text").toString(),
+        QStringLiteral("Not enough money: each go takes 500"));
+}
