@@ -198,3 +198,29 @@ TEST_F(ResidencePlaceTest, MendingWearsTheKitUsesUpTheThreadsAndOnAHitRaisesTheG
     }
     EXPECT_FLOAT_EQ(slot->World->TimeScale().Value(), 1.0F);
 }
+
+TEST_F(ResidencePlaceTest, MendingAsksForAKitThenThreadsThenSomethingWornBeforeAnyChoice)
+{
+    struct Case
+    {
+        std::vector<std::pair<ItemType, float>> carried;
+        const char* message;
+    };
+    const std::vector<Case> cases {
+        {{{ItemType::ThreadsL1, 1.0F}, {ItemType::TShirt, 0.5F}}, "buySewingKit"},
+        {{{ItemType::SewingKit, 0.0F}, {ItemType::ThreadsL1, 1.0F}, {ItemType::TShirt, 0.5F}},
+            "buySewingKit"},
+        {{{ItemType::SewingKit, 1.0F}, {ItemType::TShirt, 0.5F}}, "buyThreads"},
+        {{{ItemType::SewingKit, 1.0F}, {ItemType::ThreadsL3, 1.0F}, {ItemType::TShirt, 0.0F}},
+            "noClothsToRepair"},
+    };
+    for (const auto& c : cases) {
+        slot->Player->Inventory->Storage.Clear();
+        for (const auto& [type, durability] : c.carried)
+            (void)Carry(type, durability);
+        home->OnRepairClicked();
+        EXPECT_EQ(Message(), String("Places", c.message)) << c.message;
+        EXPECT_FALSE(dial->IsBusy());
+        Run(3.0);
+    }
+}
