@@ -43,20 +43,24 @@ GameLifetimeScope {
     readonly property alias fitness: fitness
     readonly property alias businessPanel: businessPanel
     readonly property alias businessCentre: businessCentre
+    readonly property alias diary: diaryPanel
+    readonly property alias events: eventPanel
 
     SceneInstaller { id: installer; name: Scenes.Game }
     AnalyticSendersInstaller { id: analytics; senders: [analyticsSender] }
     FirebaseAnalyticsSender { id: analyticsSender }
     UILoadingTrigger { id: loading }
     GameReady {
+        // The street games start before the pages: a running search quest puts its drops in their bins
+        // when the quests board starts, and the games' own start would put the usual ones back.
         // The loading screen of the way here gives way to the scene.
         onGameReadyEvent: loading.Trigger(false)
         initializables: [installer, analytics, hud.uiPlayer, hud.uiLevel, hud.uiStatistics, city.background,
             weatherSystem, worldLogic, characterLogic, effectsPanel.effects, bag.inventory, place, main.categories, main.districts,
-            mapPanel.map].concat(main.starters, [sleepPanel.provider, sleepPanel.sleep, placePanel.provider,
-                main.miniCategories, phone.machine, skills.skills, streetGames.searching, study.runners, fitness.runners,
+            mapPanel.map, streetGames.searching].concat(main.starters, [sleepPanel.provider, sleepPanel.sleep,
+                placePanel.provider, main.miniCategories, phone.machine, skills.skills, study.runners, fitness.runners,
                 jobs.job, study.study, fitness.center, businessCentre.centre, shops.shop, crafting.craft, home.residence,
-                newDay, music, ambience, adEveryNDay])
+                diaryPanel.diary, eventPanel.events, newDay, music, ambience, adEveryNDay])
     }
     TransitionPlayerTrigger { onStart: true; transition: CircleTransitionConfigSO { play: TransitionConfigBaseSO.Out; duration: 0.7 } }
     SaveGameOnExit {}
@@ -153,6 +157,8 @@ GameLifetimeScope {
         ShopPanel { id: shops; anchors.fill: parent; list: list; itemInfo: bag.itemInfo }
         CraftPanel { id: crafting; anchors.fill: parent; list: list; skillCheck: dial.skillCheck; itemResult: results.itemResult; characterComment: hud.characterComment }
         ResidencePanel { id: home; anchors.fill: parent; skillCheck: dial.skillCheck; inventory: bag.inventory; itemResult: results.itemResult; characterComment: hud.characterComment; sleepOffered: true; onSleepRequested: sleepPanel.sleep.Open() }
+        DiaryPanel { id: diaryPanel; anchors.fill: parent; list: list; messageTrigger: message }
+        EventPanel { id: eventPanel; anchors.fill: parent }
         SkillCheckDial { id: dial; anchors.fill: parent }
         ItemResultCard { id: results; anchors.fill: parent }
         BusinessPanel { id: businessPanel; anchors.fill: parent; characterComment: hud.characterComment }

@@ -4,6 +4,9 @@
 #include "engine/core/Random.h"
 #include "engine/scene/FilledImage.h"
 #include "framework/localization/LocalizationManager.h"
+#include "game/activities/inventory/CharacterInventory.h"
+#include "game/activities/inventory/ChooseItemConstructable.h"
+#include "game/activities/searching/Searching.h"
 #include "game/simulation/actions/ConstructableAddition.h"
 #include "game/simulation/actions/steps/ConfirmActionConstructable.h"
 #include "game/simulation/actions/steps/ItemOperationsConstructable.h"
@@ -218,13 +221,22 @@ void QuestMachine::SetDoQuestSequence(GameTriggersConstructor::Steps steps)
         _doQuestConstructor->SetSequence(std::move(steps));
 }
 
-void QuestMachine::PrepareChooser(Engine::Callback<ChooseConfig::Item> onChoosed)
+void QuestMachine::PrepareChooser(std::function<void(const ChooseConfig::Item&)> onChoosed)
 {
+    // The handler is owned by the new request's lifetime, made only after the old one is cleared.
     _chooser.Clear();
-    _chooseConfig = ChooseConfig();
-    _chooseConfig.Text = _chooseItem.toStdString();
-    _chooseConfig.CloseOnChoose = true;
-    _chooseConfig.OnChoosed.Add(std::move(onChoosed));
+    // A new request each time: a run still waiting on the old one keeps its own.
+    _chooseConfig = std::make_shared<ChooseConfig>();
+    _chooseConfig->Text = _chooseItem.toStdString();
+    _chooseConfig->CloseOnChoose = true;
+    _chooseConfig->OnChoosed.Add(Engine::Callback<ChooseConfig::Item>(_chooser, std::move(onChoosed)));
+}
+
+std::shared_ptr<Constructable> QuestMachine::MakeChooseStep()
+{
+    auto choose = MakeStep<ChooseItemConstructable>();
+    choose->Build(_doQuestConstructor, _inventory, _chooseConfig);
+    return choose;
 }
 
 GameTriggersConstructor::Steps QuestMachine::GetGiveItemSequence()
@@ -242,10 +254,10 @@ GameTriggersConstructor::Steps QuestMachine::GetGiveItemSequence()
         _itemsDictSO.Shared(), {required}, _itemNotFitConstructor);
     steps.push_back(require);
 
-    PrepareChooser(Engine::Callback<ChooseConfig::Item>(
-        _chooser, [this](const ChooseConfig::Item& chosen) { GiveRequiredItem(chosen); }));
-    _chooseConfig.Items = std::vector {item->ItemRequired.Type};
-    _chooseConfig.DurabilityRange = item->ItemRequired.Durability;
+    PrepareChooser([this](const ChooseConfig::Item& chosen) { GiveRequiredItem(chosen); });
+    _chooseConfig->Items = std::vector {item->ItemRequired.Type};
+    _chooseConfig->DurabilityRange = item->ItemRequired.Durability;
+    steps.push_back(MakeChooseStep());
     return steps;
 }
 
@@ -337,9 +349,8 @@ void QuestMachine::GiveItemState::OnEnter()
 void QuestMachine::GiveAnyItemState::OnEnter()
 {
     auto& machine = Machine();
-    machine.PrepareChooser(Engine::Callback<ChooseConfig::Item>(
-        machine._chooser, [&machine](const ChooseConfig::Item& chosen) { machine.GiveAnyItem(chosen); }));
-    machine.SetDoQuestSequence({});
+    machine.PrepareChooser([&machine](const ChooseConfig::Item& chosen) { machine.GiveAnyItem(chosen); });
+    machine.SetDoQuestSequence({machine.MakeChooseStep()});
 }
 
 void QuestMachine::AttackSomeoneState::OnEnter()
@@ -375,10 +386,21 @@ void QuestMachine::SearchForItemState::OnEnter()
 {
     auto& machine = Machine();
     machine.SetDoQuestSequence(machine.GetGiveItemSequence());
+    const auto quest = std::dynamic_pointer_cast<GameData::SearchItemQuestSO>(machine.ActiveQuest());
+    if (!quest) {
+        Engine::Log::Error("QuestMachine: the running search quest names no drop table");
+        return;
+    }
+    // While it runs, every district's bins may hold what the quest is looking for.
+    if (machine._searching)
+        machine._searching->ReplaceDropsForAll(quest->DropType);
 }
 
 void QuestMachine::SearchForItemState::OnExit()
-{ }
+{
+    if (Machine()._searching)
+        Machine()._searching->ResetDrops();
+}
 
 void QuestMachine::GetRewardState::OnEnter()
 {

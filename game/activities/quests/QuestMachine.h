@@ -19,6 +19,8 @@
 
 #include <tsl/ordered_map.h>
 
+#include <functional>
+
 namespace tamzo::Audio {
 class SoundPlayer;
 }
@@ -31,7 +33,9 @@ class UIDamagedEffect;
 
 namespace tamzo::Gameplay {
 
+class CharacterInventory;
 class OpenConfirmActionTrigger;
+class Searching;
 class ShowMessageTrigger;
 
 /// The quests screen: what the running quest asks for and the button that does it, the progress ring,
@@ -46,11 +50,17 @@ class QuestMachine : public Engine::StateMachine<GameData::QuestSO::QuestType>,
     QML_ELEMENT
     Q_INTERFACES(tamzo::GameBehaviour::IInitializable)
     Q_MOC_INCLUDE("engine/scene/FilledImage.h")
+    Q_MOC_INCLUDE("game/activities/inventory/CharacterInventory.h")
+    Q_MOC_INCLUDE("game/activities/searching/Searching.h")
     Q_MOC_INCLUDE("game/simulation/actions/triggers/OpenConfirmActionTrigger.h")
     Q_MOC_INCLUDE("game/simulation/actions/triggers/ShowMessageTrigger.h")
     Q_MOC_INCLUDE("game/ui/audio/SoundPlayer.h")
     Q_MOC_INCLUDE("game/ui/effects/UIDamagedEffect.h")
     Q_PROPERTY(QQuickItem* questStatusTmp MEMBER _questStatusTmp REQUIRED)
+    /// The bag that item quests open to take what they ask for.
+    Q_PROPERTY(tamzo::Gameplay::CharacterInventory* inventory MEMBER _inventory REQUIRED)
+    /// The street games, whose bins hide the item a search quest asks for while it runs.
+    Q_PROPERTY(tamzo::Gameplay::Searching* searching MEMBER _searching REQUIRED)
     /// Shown only while no quest runs.
     Q_PROPERTY(QQuickItem* questsMiniCategory MEMBER _questsMiniCategory REQUIRED)
     /// Fraction name to its quest-taking button.
@@ -159,7 +169,7 @@ public:
     /// A chosen item handed to the running any-item quest: taken whole when it fits, else refused.
     void GiveAnyItem(const ChooseConfig::Item& item);
     /// The request the do-quest run opens the bag with, for the chooser of the current kind.
-    [[nodiscard]] ChooseConfig& ChooseRequest() { return _chooseConfig; }
+    [[nodiscard]] const std::shared_ptr<ChooseConfig>& ChooseRequest() const { return _chooseConfig; }
 
     /// The running quest; none while no quest runs or when its fraction has none left.
     [[nodiscard]] std::shared_ptr<GameData::QuestSO> ActiveQuest() const;
@@ -189,15 +199,19 @@ private:
     void UpdateStatus();
     void SetDoQuestSequence(GameTriggersConstructor::Steps steps);
     /// A chooser request with the header's text and the choice's handler, replacing the last one.
-    void PrepareChooser(Engine::Callback<ChooseConfig::Item> onChoosed);
+    void PrepareChooser(std::function<void(const ChooseConfig::Item&)> onChoosed);
+    /// The step that opens the bag with the current request.
+    [[nodiscard]] std::shared_ptr<Constructable> MakeChooseStep();
     void OnAttackFailed();
 
     Engine::Subscription _localeChanged;
     /// The handlers of the current chooser request.
     Engine::Lifetime _chooser;
-    ChooseConfig _chooseConfig;
+    std::shared_ptr<ChooseConfig> _chooseConfig = std::make_shared<ChooseConfig>();
 
     QPointer<QQuickItem> _questStatusTmp;
+    QPointer<CharacterInventory> _inventory;
+    QPointer<Searching> _searching;
     QPointer<QQuickItem> _questsMiniCategory;
     QVariantMap _authoredButtons;
     tsl::ordered_map<ReputationType, QPointer<QQuickItem>> _takeQuestButtons;

@@ -18,5 +18,7 @@ CategoryPage {
         quest: page.game.questPanel.quest
         messageTrigger: page.game.message
         damagedEffect: page.game.effects.damaged
+        inventory: page.game.bag.inventory
+        searching: page.game.streetGames.searching
     }
 }

@@ -14,6 +14,9 @@ Item {
     required property Quest quest
     required property ShowMessageTrigger messageTrigger
     required property UIDamagedEffect damagedEffect
+    // The bag that item quests take from, and the street games whose bins a search quest fills.
+    required property CharacterInventory inventory
+    required property Searching searching
     readonly property alias machine: machine
     readonly property alias reputation: reputation
     readonly property var triggers: [doQuest, noMoney, itemNotFit]
@@ -106,6 +109,8 @@ Item {
         id: machine
         objectName: "quests.machine"
         questStatusTmp: status
+        inventory: board.inventory
+        searching: board.searching
         questsMiniCategory: hint
         takeQuestButtons: ({ "General": takeGeneral, "Homeless": takeHomeless, "Gopniks": takeGopniks })
         doQuestConstructor: doQuest

@@ -35,6 +35,8 @@ HarnessScope {
             quest: panel.quest
             messageTrigger: message
             damagedEffect: effects.damaged
+            inventory: null
+            searching: null
         }
     }
     ShowMessageTrigger { id: message; characterComment: hud.characterComment }

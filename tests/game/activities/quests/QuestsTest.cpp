@@ -2,13 +2,16 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Preferences.h"
 #include "engine/platform/audio/AudioManager.h"
+#include "game/activities/inventory/ChooseItemConstructable.h"
 #include "game/activities/quests/Quest.h"
 #include "game/activities/quests/QuestMachine.h"
 #include "game/activities/quests/Reputation.h"
+#include "game/activities/searching/Searching.h"
 #include "game/model/config/ContentLibrary.h"
 #include "game/model/save/SlotSave.h"
 #include "game/model/world/PanelsHandler.h"
 #include "game/model/world/TimeScaleHandler.h"
+#include "game/simulation/actions/steps/ItemOperationsConstructable.h"
 #include "tests/game/activities/search/StreetScope.h"
 #include "tests/support/QmlTest.h"
 
@@ -37,22 +40,32 @@ protected:
                 std::const_pointer_cast<GameData::QuestsDictSO>(content->Shared<GameData::QuestsDictSO>()));
             container.RegisterInstance(
                 std::const_pointer_cast<GameData::ItemsDictSO>(content->Shared<GameData::ItemsDictSO>()));
+            container.RegisterInstance(std::const_pointer_cast<GameData::SearchDropsDictSO>(
+                content->Shared<GameData::SearchDropsDictSO>()));
         };
         ASSERT_NE(Make(R"(
 import QtQuick
 import Doorstep
 import Doorstep.Engine
+import Doorstep.Game.UI
 import Doorstep.Game.Simulation
 import Doorstep.Test
 StreetScope {
-    components: [popup.message]
+    id: scope
+    components: [popup.message, drag]
+    Draggable { id: drag }
     ShowMessageTrigger { id: message; characterComment: null }
     StateEffects { id: effects }
-    QuestBoard { id: board; width: 360; quest: panel.quest; messageTrigger: message; damagedEffect: effects.damaged }
+    SearchingScreen { id: games; anchors.fill: parent; uiPlayer: null }
+    QuestBoard { id: board; width: 360; quest: panel.quest; messageTrigger: message; damagedEffect: effects.damaged; inventory: null; searching: games.searching }
     QuestPanel { id: panel; anchors.fill: parent; messageTrigger: message }
     MessagePopup { id: popup }
+    Component.onCompleted: drag.Initialize(scope)
 })"),
             nullptr);
+        searching = Find<Gameplay::Searching>("searching");
+        ASSERT_NE(searching, nullptr);
+        searching->Initialize();
         machine = Find<QuestMachine>("quests.machine");
         quest = Find<Gameplay::Quest>("quest.panel");
         ASSERT_NE(machine, nullptr);
@@ -103,6 +116,7 @@ StreetScope {
     std::shared_ptr<Gameplay::PanelsHandler> panels = std::make_shared<Gameplay::PanelsHandler>(scale);
     std::shared_ptr<Engine::AudioManager> audio
         = std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Silent);
+    Gameplay::Searching* searching = nullptr;
     QuestMachine* machine = nullptr;
     Gameplay::Quest* quest = nullptr;
     QQuickItem* status = nullptr;
@@ -209,4 +223,70 @@ TEST_F(QuestsTest, AMoneyPressPaysFiveHundredOrRunsTheNoMoneySequence)
     EXPECT_EQ(slot->Player->Money.Value(), 200);
     EXPECT_EQ(Find<QQuickItem>("popup.text")->property("text").toString(),
         QStringLiteral("Not enough money: each go takes 500"));
+}
+
+TEST_F(QuestsTest, ItemQuestsOpenTheBagForWhatTheyAskAndAnyItemQuestsForAnything)
+{
+    auto* doQuest = machine->property("doQuestConstructor").value<Gameplay::GameTriggersConstructor*>();
+    const auto chooser = [&]() -> std::shared_ptr<Gameplay::ChooseConfig> {
+        const auto step = doQuest->GetConstructable<Gameplay::ChooseItemConstructable>();
+        return step ? step->Config() : nullptr;
+    };
+    Start(Fraction::Gopniks, 1); // three packs of seeds
+    ASSERT_EQ(doQuest->Sequence().size(), 2U);
+    EXPECT_NE(doQuest->GetConstructable<Gameplay::ItemOperationsConstructable>(), nullptr);
+    ASSERT_NE(chooser(), nullptr);
+    EXPECT_EQ(chooser()->Text, "Quests/chooseItem");
+    EXPECT_TRUE(chooser()->CloseOnChoose);
+    EXPECT_EQ(chooser()->Items, (std::vector {ItemType::Seeds}));
+    // What is picked in the bag reaches the quest.
+    machine->ChooseRequest()->OnChoosed(Carry(ItemType::Seeds, 5));
+    EXPECT_EQ(Quests().Progress.Value(), 3);
+
+    quest->ShowCurrentQuest();
+    quest->GetRewardOrStartQuest(); // given up
+    Quests().ReloadTime.Set(0);
+    Start(Fraction::Homeless, 0); // ten bottles, any way they come
+    ASSERT_EQ(doQuest->Sequence().size(), 1U);
+    ASSERT_NE(chooser(), nullptr);
+    EXPECT_FALSE(chooser()->HasFilters());
+    machine->ChooseRequest()->OnChoosed(Carry(ItemType::Bottle, 6));
+    EXPECT_EQ(Quests().Progress.Value(), 6);
+    EXPECT_EQ(Carried(ItemType::Bottle), 0);
+}
+
+TEST_F(QuestsTest, AnAnyItemQuestTakesAFittingStackWholeAndAnswersAnythingElseWithItsReaction)
+{
+    Start(Fraction::Gopniks, 4); // a tracksuit in good repair
+    ASSERT_EQ(Quests().ActiveType.Value(), Kind::GiveAnyItem);
+    auto& health = slot->Player->Attributes.at(GameData::AttributeKeys::AttributeType::Health);
+    health->Set(50.0F);
+    const auto worn = std::make_shared<Gameplay::ItemData>(ItemType::Sportswear, 0.3F, 1);
+    slot->Player->Inventory->Storage.Add(worn);
+    machine->GiveAnyItem(worn);
+    EXPECT_EQ(Quests().Progress.Value(), 0);
+    EXPECT_EQ(Carried(ItemType::Sportswear), 1);
+    EXPECT_FLOAT_EQ(health->Value().Value(), 45.0F);
+    EXPECT_TRUE(Find<QQuickItem>("effects.damaged")->isVisible());
+
+    const auto good = std::make_shared<Gameplay::ItemData>(ItemType::Sportswear, 0.8F, 1);
+    slot->Player->Inventory->Storage.Add(good);
+    machine->GiveAnyItem(good);
+    EXPECT_EQ(Quests().Progress.Value(), 1);
+    EXPECT_EQ(Carried(ItemType::Sportswear), 1);
+    EXPECT_FALSE(slot->Player->Inventory->Storage.Contains(good));
+}
+
+TEST_F(QuestsTest, ASearchQuestHidesItsItemInEveryDistrictsBinsUntilItEnds)
+{
+    using DropType = GameData::SearchDropSO::DropType;
+    const auto defaults = searching->Drops();
+    Start(Fraction::Homeless, 3); // Marta's keepsake
+    ASSERT_EQ(Quests().ActiveType.Value(), Kind::SearchForItem);
+    for (const auto& [district, drop] : searching->Drops())
+        EXPECT_EQ(drop, DropType::DarozEriDezuro);
+    EXPECT_EQ(machine->ChooseRequest()->Items, (std::vector {ItemType::DarozEriDezuro}));
+    quest->ShowCurrentQuest();
+    quest->GetRewardOrStartQuest(); // given up
+    EXPECT_EQ(searching->Drops(), defaults);
 }

@@ -1,0 +1,160 @@
+#include "game/activities/story/EventManager.h"
+#include "engine/core/LocalizationSystem.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Preferences.h"
+#include "engine/platform/audio/AudioManager.h"
+#include "framework/ui/ButtonEventTrigger.h"
+#include "game/model/save/SlotSave.h"
+#include "game/model/world/PanelsHandler.h"
+#include "game/model/world/TimeScaleHandler.h"
+#include "tests/game/activities/search/StreetScope.h"
+#include "tests/support/QmlTest.h"
+
+#include <QQuickItem>
+
+using namespace tamzo;
+using Gameplay::EventManager;
+
+namespace {
+GameData::Picture Picture(std::string_view path)
+{
+    std::string error;
+    return *GameData::Picture::FromText(path, error);
+}
+
+/// A page showing `opponents` pictures, saying a text of the content, with `answers` answers.
+GameData::EventPageSO Page(int opponents, int answers)
+{
+    static const char* people[] = {"questgivers/Homeless.svg", "questgivers/Gopniks.svg",
+        "questgivers/General.svg", "questgivers/Homeless.svg"};
+    GameData::EventPageSO page;
+    for (int i = 0; i < opponents; ++i)
+        page.Opponents.push_back(Picture(people[i]));
+    page.Background = Picture("scenes/underpass.svg");
+    std::string error;
+    page.Data = *GameData::LocalizedText::FromText("Story/fugortNight", error);
+    page.Answers.resize(static_cast<std::size_t>(answers));
+    return page;
+}
+
+class EventManagerTest : public Test::QmlTest
+{
+protected:
+    void SetUp() override
+    {
+        strings.Initialize();
+        strings.SelectLocale("en");
+        // A fixture event: its pages show two people, one, three and four.
+        GameData::EventSO event;
+        event.Pages = {Page(2, 2), Page(1, 1), Page(3, 3), Page(4, 0)};
+        events->Events.emplace(GameData::EventSO::EventType::None, event);
+        tamzo::Test::StreetScope::Register();
+        tamzo::Test::StreetScope::Offer() = [this](Engine::Container& container) {
+            container.RegisterInstance(slot);
+            container.RegisterInstance(panels);
+            container.RegisterInstance(audio);
+            container.RegisterInstance(events);
+        };
+        ASSERT_NE(Make(R"(
+import QtQuick
+import Doorstep
+import Doorstep.Test
+StreetScope { EventPanel { anchors.fill: parent } }
+)"),
+            nullptr);
+        for (const auto& warning : warnings)
+            ADD_FAILURE() << warning;
+        manager = Find<EventManager>("event.panel");
+        ASSERT_NE(manager, nullptr);
+        manager->Initialize();
+    }
+    void TearDown() override { tamzo::Test::StreetScope::Offer() = nullptr; }
+
+    [[nodiscard]] bool Shown(const char* name) const { return Find<QQuickItem>(name)->isVisible(); }
+    /// Whether the person's place `slot` shows someone, and whom.
+    [[nodiscard]] QString Opponent(int slot) const
+    {
+        const auto name = "event.opponent." + std::to_string(slot) + ".picture";
+        auto* picture = Find<QQuickItem>(name.c_str());
+        return picture->parentItem()->isVisible() ? picture->property("source").toString().section('/', -1)
+                                                  : QString();
+    }
+    [[nodiscard]] std::vector<QString> Opponents() const { return {Opponent(0), Opponent(1), Opponent(2)}; }
+
+    std::unique_ptr<Engine::Preferences> preferences = Engine::Preferences::InMemory();
+    Engine::Preferences::Scope preferencesScope {*preferences};
+    Engine::LocalizationSystem strings;
+    Engine::LocalizationSystem::Scope stringsScope {strings};
+    std::shared_ptr<Save::SlotSave> slot = std::make_shared<Save::SlotSave>();
+    Engine::Lifetime clock;
+    std::shared_ptr<Gameplay::PanelsHandler> panels = std::make_shared<Gameplay::PanelsHandler>(
+        std::make_shared<Gameplay::TimeScaleHandler>(slot->World, clock));
+    std::shared_ptr<Engine::AudioManager> audio
+        = std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Silent);
+    std::shared_ptr<GameData::EventDictSO> events = std::make_shared<GameData::EventDictSO>();
+    EventManager* manager = nullptr;
+};
+} // namespace
+
+TEST_F(EventManagerTest, APageNamesTheSpeakerTypesTheWordsAndOffersItsAnswersOnlyOnceTheyAreOut)
+{
+    // No event: nothing is shown.
+    manager->Open();
+    Frames(30);
+    EXPECT_EQ(Find<QQuickItem>("event.name")->property("text").toString(), QString());
+    EXPECT_EQ(panels->Count(), 1U);
+
+    manager->StartEvent(GameData::EventSO::EventType::None);
+    Frames(30);
+    EXPECT_EQ(Find<QQuickItem>("event.name")->property("text").toString(), QStringLiteral("Uncle Fugort"));
+    EXPECT_TRUE(
+        Find<QQuickItem>("event.background")->property("source").toString().endsWith("scenes/underpass.svg"));
+    // Still being typed.
+    const auto typed = Find<QQuickItem>("event.message")->property("text").toString();
+    EXPECT_FALSE(typed.isEmpty());
+    EXPECT_LT(typed.size(), 60);
+    EXPECT_TRUE(Shown("event.skip"));
+    for (const auto* answer : {"event.answer.0", "event.answer.1", "event.answer.2"})
+        EXPECT_FALSE(Shown(answer)) << answer;
+    // Two people stand at the sides; the middle stays empty.
+    EXPECT_EQ(Opponents(), (std::vector<QString> {"", "Homeless.svg", "Gopniks.svg"}));
+
+    emit Find<UI::ButtonEventTrigger>("event.skip")->pointerClickEvent();
+    Frames(5);
+    EXPECT_TRUE(Find<QQuickItem>("event.message")
+                    ->property("text")
+                    .toString()
+                    .startsWith("Sit down, warm your hands."));
+    EXPECT_FALSE(Shown("event.skip"));
+    EXPECT_TRUE(Shown("event.answer.0"));
+    EXPECT_TRUE(Shown("event.answer.1"));
+    EXPECT_FALSE(Shown("event.answer.2"));
+    // The answers lead nowhere yet, so they cannot be pressed.
+    EXPECT_FALSE(Find<QQuickItem>("event.answer.0")->property("interactable").toBool());
+
+    manager->Close();
+    Frames(30);
+    EXPECT_FALSE(Shown("event"));
+    EXPECT_EQ(panels->Count(), 0U);
+}
+
+TEST_F(EventManagerTest, ThePeopleOfAPageTakeTheirPlacesByHowManyThereAre)
+{
+    manager->Open();
+    struct Case
+    {
+        int page;
+        std::vector<QString> places;
+    };
+    for (const auto& [page, places] :
+        {Case {1, {"Homeless.svg", "", ""}}, Case {2, {"Homeless.svg", "Gopniks.svg", "General.svg"}},
+            Case {0, {"", "Homeless.svg", "Gopniks.svg"}}, Case {3, {"", "", ""}}}) {
+        slot->Player->Events->Page.Set(page);
+        Frames(30);
+        EXPECT_EQ(Opponents(), places) << "page " << page;
+    }
+    // The page setters are not written yet: they leave the page alone.
+    manager->SetNextPage();
+    manager->SetPage(1);
+    EXPECT_EQ(slot->Player->Events->Page.Value(), 3);
+}
