@@ -56,6 +56,7 @@ Item {
         }
         Label {
             id: title
+            objectName: panel.objectName !== "" ? panel.objectName + ".title" : ""
             anchors.left: parent.left
             anchors.leftMargin: 20
             anchors.right: panel.closable ? close.left : parent.right
