@@ -23,7 +23,10 @@ Item {
     ButtonEventTrigger {
         id: target
         objectName: pin.objectName !== "" ? pin.objectName + ".target" : ""
-        anchors.fill: parent
+        // However far the map is shrunk to fit, a fingertip still finds the pin.
+        anchors.centerIn: parent
+        width: pin.width * Math.max(1, pin.unscale)
+        height: width
         Rectangle {
             id: halo
             anchors.centerIn: parent
