@@ -1,5 +1,6 @@
 #include "tools/scenario/LayoutCheck.h"
 
+#include "engine/core/LocalizationSystem.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/RichText.h"
@@ -48,6 +49,21 @@ QRectF Box(const QQuickItem* item)
     return {0, 0, item->width(), item->height()};
 }
 
+/// The box a text sits in: the nearest item above it that is not a row, column or layout, which only
+/// arrange what they hold and take their size from it. Null when that box has no size of its own.
+const QQuickItem* BoxAround(const QQuickItem* item)
+{
+    for (const QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem()) {
+        if (up->inherits("QQuickBasePositioner") || up->inherits("QQuickLayout"))
+            continue;
+        // What scrolls holds its text in its content, which is as big as the text makes it.
+        if (up->parentItem() != nullptr && up->parentItem()->inherits("QQuickFlickable"))
+            return nullptr;
+        return up->width() > 0 && up->height() > 0 ? up : nullptr;
+    }
+    return nullptr;
+}
+
 QString Dp(qreal value)
 {
     return QString::number(value, 'f', 0);
@@ -65,12 +81,18 @@ QString Quoted(const QString& text)
 bool LayoutCheck::HasRawText(const QString& shown, bool markupAllowed, QString& what)
 {
     static const QRegularExpression reference(
-        QStringLiteral("(?<![\\w/])[A-Z][A-Za-z0-9]*/[A-Za-z_][A-Za-z0-9_.]*(?![\\w/])"));
+        QStringLiteral("(?<![\\w/])([A-Z][A-Za-z0-9]*)/[A-Za-z_][A-Za-z0-9_.]*(?![\\w/])"));
     static const QRegularExpression placeholder(QStringLiteral("\\{[A-Za-z0-9_]+\\}"));
     static const QRegularExpression tag(QStringLiteral("</?[A-Za-z#][^<>]*>"));
-    if (const auto m = reference.match(shown); m.hasMatch()) {
-        what = QStringLiteral("the reference %1").arg(m.captured());
-        return true;
+    // A reference names one of the game's string tables; "N/A" and "km/h" do not.
+    const auto& localization = Engine::LocalizationSystem::Current();
+    const Engine::StringTable* tables = localization.Table(localization.SelectedLocale());
+    for (auto it = reference.globalMatch(shown); tables != nullptr && it.hasNext();) {
+        const auto m = it.next();
+        if (tables->Tables().contains(m.captured(1).toStdString())) {
+            what = QStringLiteral("the reference %1").arg(m.captured());
+            return true;
+        }
     }
     if (const auto m = placeholder.match(shown); m.hasMatch()) {
         what = QStringLiteral("the placeholder %1").arg(m.captured());
@@ -178,14 +200,26 @@ void LayoutCheck::CheckText(QQuickItem* item, QStringList& faults) const
         faults << QStringLiteral("%1 runs %2 dp below its box: %3")
                       .arg(name, Dp((textHeight - height) / perDp), Quoted(shown));
 
-    const int horizontal = label != nullptr ? label->HorizontalAlignment()
-                                            : item->property("horizontalAlignment").toInt();
+    const int horizontal
+        = label != nullptr ? label->HorizontalAlignment() : item->property("horizontalAlignment").toInt();
     qreal left = 0;
     if ((horizontal & Qt::AlignHCenter) != 0)
         left = (width - textWidth) / 2.0;
     else if ((horizontal & Qt::AlignRight) != 0)
         left = width - textWidth;
     const QRectF drawn(left, view->y(), std::max(textWidth, 1.0), std::max(textHeight, 1.0));
+    // A box that clips cuts what runs out of it: that is told below, once.
+    if (const QQuickItem* box = BoxAround(item); box != nullptr && !box->clip()) {
+        // A label placed inside a box must keep its text there too; one placed beside it is not held.
+        const QRectF inBox = box->mapRectFromItem(item, drawn);
+        const QRectF bounds = Box(box);
+        const QPointF corner = box->mapFromItem(item, QPointF(0, 0));
+        if (bounds.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(corner)
+            && !bounds.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(inBox))
+            faults << QStringLiteral("%1 runs out of %2: %3")
+                          .arg(name, SceneProbe::Describe(box), Quoted(shown));
+    }
+
     QString cutBy;
     const QRectF visible = Visible(item, drawn, cutBy);
     const QRectF whole = item->mapRectToScene(drawn);

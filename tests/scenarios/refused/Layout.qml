@@ -16,6 +16,7 @@ Item {
         TextButton { objectName: "layout.showKey"; width: 200; text: "Key"; onPointerClickEvent: root.fault = "key" }
         TextButton { objectName: "layout.showTag"; width: 200; text: "Tag"; onPointerClickEvent: root.fault = "tag" }
         TextButton { objectName: "layout.showSmall"; width: 200; text: "Small"; onPointerClickEvent: root.fault = "small" }
+        TextButton { objectName: "layout.showSpill"; width: 200; text: "Spill"; onPointerClickEvent: root.fault = "spill" }
         // A name typed with a tag in it is shown as typed: no fault.
         Label { objectName: "layout.typed"; width: 200; plain: true; text: "Kim <i>the Bold</i>"; wrap: false }
     }
@@ -42,5 +43,16 @@ Item {
     }
     Label { objectName: "layout.key"; visible: root.fault === "key"; x: 20; y: 580; text: "Price: UI/priceTag" }
     Label { objectName: "layout.tag"; visible: root.fault === "tag"; x: 20; y: 620; text: "Hello <blink>there</blink>" }
+    // A card of a fixed height whose words wrap past its bottom.
+    Rectangle {
+        objectName: "layout.card"
+        visible: root.fault === "spill"
+        x: 220
+        y: 500
+        width: 120
+        height: 40
+        color: Theme.paper
+        Label { objectName: "layout.spill"; width: parent.width; text: "Words that wrap onto more lines than the card has room for" }
+    }
     MouseArea { objectName: "layout.small"; visible: root.fault === "small"; x: 20; y: 660; width: 30; height: 60 }
 }
