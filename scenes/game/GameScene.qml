@@ -12,6 +12,8 @@ import Doorstep.App
 GameLifetimeScope {
     id: game
     anchors.fill: parent
+    // Offered to every component of the scene: shops, quests and places to live reach the bag through it.
+    components: [bag.inventory, bag.itemInfo]
 
     // What the pages and panels reach through the scene.
     readonly property alias hud: hud
@@ -19,6 +21,7 @@ GameLifetimeScope {
     readonly property alias travel: travel
     readonly property alias map: mapPanel
     readonly property alias skills: skills
+    readonly property alias bag: bag
     readonly property alias phone: phone
     readonly property alias streetGames: streetGames
     readonly property alias dial: dial
@@ -29,6 +32,10 @@ GameLifetimeScope {
     readonly property alias pause: pause
     readonly property alias characterLogic: characterLogic
     readonly property alias main: main
+    readonly property alias worldLogic: worldLogic
+    readonly property alias shops: shops
+    readonly property alias crafting: crafting
+    readonly property alias home: home
     readonly property alias message: message
     readonly property alias questPanel: questPanel
     readonly property alias jobs: jobs
@@ -45,10 +52,11 @@ GameLifetimeScope {
         // The loading screen of the way here gives way to the scene.
         onGameReadyEvent: loading.Trigger(false)
         initializables: [installer, analytics, hud.uiPlayer, hud.uiLevel, hud.uiStatistics, city.background,
-            weatherSystem, worldLogic, characterLogic, effectsPanel.effects, place, main.categories, main.districts,
+            weatherSystem, worldLogic, characterLogic, effectsPanel.effects, bag.inventory, place, main.categories, main.districts,
             mapPanel.map].concat(main.starters, [sleepPanel.provider, sleepPanel.sleep, placePanel.provider,
                 main.miniCategories, phone.machine, skills.skills, streetGames.searching, study.runners, fitness.runners,
-                jobs.job, study.study, fitness.center, businessCentre.centre, newDay, music, ambience, adEveryNDay])
+                jobs.job, study.study, fitness.center, businessCentre.centre, shops.shop, crafting.craft, home.residence,
+                newDay, music, ambience, adEveryNDay])
     }
     TransitionPlayerTrigger { onStart: true; transition: CircleTransitionConfigSO { play: TransitionConfigBaseSO.Out; duration: 0.7 } }
     SaveGameOnExit {}
@@ -134,13 +142,19 @@ GameLifetimeScope {
         MapPanel { id: mapPanel; movement: travel.movement; taxiEffect: ride.effect; characterComment: hud.characterComment }
         TravelPanel { id: travel }
         SkillsScreen { id: skills; anchors.fill: parent; vignette: effects.vignette }
+        BagScreen { id: bag; anchors.fill: parent; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment; phone: phone.machine; weatherSystem: weatherSystem; renameTrigger: null }
         PhoneScreen { id: phone; anchors.fill: parent; characterComment: hud.characterComment }
         SearchingScreen { id: streetGames; anchors.fill: parent; uiPlayer: hud.uiPlayer }
         JobsPanel { id: jobs; anchors.fill: parent; skillCheck: dial.skillCheck; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
         StudyPanel { id: study; anchors.fill: parent; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
         FitnessPanel { id: fitness; anchors.fill: parent; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
         QuestPanel { id: questPanel; anchors.fill: parent; messageTrigger: message }
+        ScrollPanel { id: list; anchors.fill: parent }
+        ShopPanel { id: shops; anchors.fill: parent; list: list; itemInfo: bag.itemInfo }
+        CraftPanel { id: crafting; anchors.fill: parent; list: list; skillCheck: dial.skillCheck; itemResult: results.itemResult; characterComment: hud.characterComment }
+        ResidencePanel { id: home; anchors.fill: parent; skillCheck: dial.skillCheck; inventory: bag.inventory; itemResult: results.itemResult; characterComment: hud.characterComment; sleepOffered: true; onSleepRequested: sleepPanel.sleep.Open() }
         SkillCheckDial { id: dial; anchors.fill: parent }
+        ItemResultCard { id: results; anchors.fill: parent }
         BusinessPanel { id: businessPanel; anchors.fill: parent; characterComment: hud.characterComment }
         BusinessCentre { id: businessCentre; anchors.fill: parent }
         NewDayScreen { id: dayScreen; onCloseRequested: newDay.Close() }

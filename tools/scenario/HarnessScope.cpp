@@ -172,6 +172,16 @@ void HarnessScope::Carry(const QString& item, int count)
             std::make_shared<Gameplay::ItemData>(static_cast<GameData::ItemSO::ItemType>(type), 1.0F, count));
 }
 
+void HarnessScope::CarryWorn(const QString& item, float durability)
+{
+    bool ok = false;
+    const int type
+        = QMetaEnum::fromType<GameData::ItemSO::ItemType>().keyToValue(item.toLatin1().constData(), &ok);
+    if (ok)
+        _slot->Player->Inventory->Storage.Add(std::make_shared<Gameplay::ItemData>(
+            static_cast<GameData::ItemSO::ItemType>(type), durability, 1));
+}
+
 void HarnessScope::SetTrashCans(float fill)
 {
     for (const auto& [district, data] : _slot->Player->Map->Districts) {

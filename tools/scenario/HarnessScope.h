@@ -40,6 +40,8 @@ public:
     Q_INVOKABLE void SetBattery(float charge);
     /// Things put into the bag, as a shop or a bin would.
     Q_INVOKABLE void Carry(const QString& item, int count);
+    /// One thing put into the bag already worn down to `durability`, as a second-hand find would be.
+    Q_INVOKABLE void CarryWorn(const QString& item, float durability);
     /// An accessory put on, as the bag would.
     Q_INVOKABLE void Wear(const QString& item);
     /// Every trash can's fill, as the morning's refill would.

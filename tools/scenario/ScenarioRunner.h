@@ -68,6 +68,8 @@ private:
     /// `check layout`: no text cut or out of its box, no raw reference or tag, no target under a fingertip.
     bool Check(const Command& command);
     /// The scene position of a named control that a finger can reach, or of "x,y" in canvas dp.
+    /// Scrolls the lists that hold `item` until it is in view; whether any moved.
+    static bool ScrollIntoView(QQuickItem* item);
     bool Target(const Command& command, const QString& what, QPointF& scene, bool mustBeTappable);
     void SendMouse(QEvent::Type type, QPointF scene, Qt::MouseButton button, Qt::MouseButtons buttons);
 

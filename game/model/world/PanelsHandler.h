@@ -23,6 +23,8 @@ public:
     void Add(float scale);
     /// `sender` names the caller, for the warning about a pop with nothing pushed.
     void Pop(std::string_view sender);
+    /// How many panels hold the clock now.
+    [[nodiscard]] std::size_t Count() const { return _panels.size(); }
 
 private:
     void ApplyTop();

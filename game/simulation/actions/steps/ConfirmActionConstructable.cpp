@@ -35,8 +35,11 @@ Engine::Task<bool> ConfirmActionConstructable::Trigger()
         Engine::Log::Warning("ConfirmActionConstructable: no question to ask");
         co_return false;
     }
-    if (auto earlier = std::exchange(_task, nullptr))
-        earlier->Finish(false);
+    if (_task != nullptr && !_task->Done.IsDone()) {
+        Engine::Log::Warning(
+            "ConfirmActionConstructable: a run is still waiting for its answer; this one fails");
+        co_return false;
+    }
     auto task = std::make_shared<Pending>();
     _task = task;
     _confirmActionTrigger->Trigger();

@@ -12,8 +12,8 @@ namespace tamzo::Gameplay {
 
 /// Asks the player through a question dialog and goes on only on yes.
 ///
-/// A run that starts while an earlier one still waits for its answer takes the dialog over: the earlier
-/// run ends with a no, so no run is left waiting for good.
+/// One run waits at a time: a second run of the same step while the first still waits answers false at
+/// once and leaves the first to its answer.
 class ConfirmActionConstructable : public Constructable
 {
     Q_OBJECT

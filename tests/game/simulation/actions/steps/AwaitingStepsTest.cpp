@@ -31,7 +31,7 @@ protected:
 };
 } // namespace
 
-TEST_F(AwaitingStepsTest, AQuestionGoesOnOnYesStopsOnNoAndAnswersAnOverriddenRunNo)
+TEST_F(AwaitingStepsTest, AQuestionGoesOnOnYesStopsOnNoAndRefusesASecondRunWhileItWaits)
 {
     auto ask = std::make_shared<ConfirmActionConstructable>();
     ask->Build(&sequence, &question);
@@ -47,10 +47,13 @@ TEST_F(AwaitingStepsTest, AQuestionGoesOnOnYesStopsOnNoAndAnswersAnOverriddenRun
     emit question.answerNoEvent();
     EXPECT_EQ(outcomes, (std::vector<bool> {true, false}));
 
-    // A second run while the first waits: the first ends with no, the second waits for its own answer.
+    // A second run while the first waits fails at once; the first still gets its own answer.
     sequence.Trigger();
     sequence.Trigger();
     EXPECT_EQ(outcomes, (std::vector<bool> {true, false, false}));
     emit question.answerYesEvent();
     EXPECT_EQ(outcomes, (std::vector<bool> {true, false, false, true}));
+    sequence.Trigger();
+    emit question.answerYesEvent();
+    EXPECT_EQ(outcomes, (std::vector<bool> {true, false, false, true, true})) << "the step is free again";
 }
