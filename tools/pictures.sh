@@ -37,7 +37,7 @@ for size in 400x800 360x640; do
     for language in en ru; do
         mkdir -p "$shots/$size/$language"
         for scenario in "${scenarios[@]}"; do
-            runs+=("$size $language $(cd "$(dirname "$scenario")" && pwd)/$(basename "$scenario")")
+            runs+=("$size" "$language" "$(cd "$(dirname "$scenario")" && pwd)/$(basename "$scenario")")
         done
     done
 done
@@ -56,7 +56,7 @@ export -f play
 export PLAYER="$player" SHOTS="$shots" LOGS="$logs"
 
 start=$SECONDS
-printf '%s\n' "${runs[@]}" | xargs -P "$jobs" -L 1 bash -c 'play "$@"' _
+printf '%s\0' "${runs[@]}" | xargs -0 -n 3 -P "$jobs" bash -c 'play "$@"' _
 failed=0
 for log in "$logs"/*.log; do
     [ -e "$log" ] || continue
@@ -65,5 +65,5 @@ for log in "$logs"/*.log; do
     grep -v '^-- line\|XDG_RUNTIME_DIR' "$log" || true
 done
 pictures=$(find "$shots" -name '*.png' | wc -l)
-echo "pictures: ${#runs[@]} runs, $failed failed, $pictures pictures in $shots ($((SECONDS - start)) s)"
+echo "pictures: $((${#runs[@]} / 3)) runs, $failed failed, $pictures pictures in $shots ($((SECONDS - start)) s)"
 [ "$failed" -eq 0 ]
