@@ -23,10 +23,7 @@ Item {
     ButtonEventTrigger {
         id: target
         objectName: pin.objectName !== "" ? pin.objectName + ".target" : ""
-        // However far the map is shrunk to fit, a fingertip still finds the pin.
-        anchors.centerIn: parent
-        width: pin.width * Math.max(1, pin.unscale)
-        height: width
+        anchors.fill: parent
         Rectangle {
             id: halo
             anchors.centerIn: parent
