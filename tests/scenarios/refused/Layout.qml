@@ -15,6 +15,7 @@ Item {
         TextButton { objectName: "layout.showOverflow"; width: 200; text: "Overflow"; onPointerClickEvent: root.fault = "overflow" }
         TextButton { objectName: "layout.showKey"; width: 200; text: "Key"; onPointerClickEvent: root.fault = "key" }
         TextButton { objectName: "layout.showTag"; width: 200; text: "Tag"; onPointerClickEvent: root.fault = "tag" }
+        TextButton { objectName: "layout.showPlaceholder"; width: 200; text: "Placeholder"; onPointerClickEvent: root.fault = "placeholder" }
         TextButton { objectName: "layout.showSmall"; width: 200; text: "Small"; onPointerClickEvent: root.fault = "small" }
         TextButton { objectName: "layout.showSpill"; width: 200; text: "Spill"; onPointerClickEvent: root.fault = "spill" }
         // A name typed with a tag in it is shown as typed: no fault.
@@ -42,6 +43,7 @@ Item {
         wrap: false
     }
     Label { objectName: "layout.key"; visible: root.fault === "key"; x: 20; y: 580; text: "Price: UI/priceTag" }
+    Label { objectName: "layout.placeholder"; visible: root.fault === "placeholder"; x: 220; y: 580; text: "Hello, {name}!" }
     Label { objectName: "layout.tag"; visible: root.fault === "tag"; x: 20; y: 620; text: "Hello <blink>there</blink>" }
     // A card of a fixed height whose words wrap past its bottom.
     Rectangle {
