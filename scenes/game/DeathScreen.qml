@@ -15,7 +15,7 @@ Item {
     required property Item game
     readonly property alias effect: effect
 
-    Rectangle { id: veil; anchors.fill: parent; color: Qt.rgba(0.08, 0.06, 0.1, 0.78); MouseArea { anchors.fill: parent } }
+    Rectangle { id: veil; anchors.fill: parent; color: Qt.rgba(0.08, 0.06, 0.1, 0.9); MouseArea { anchors.fill: parent } }
     Column {
         anchors.left: parent.left
         anchors.right: parent.right

@@ -25,11 +25,13 @@ Item {
     TextEdit {
         id: input
         objectName: field.objectName !== "" ? field.objectName + ".input" : ""
+        // The whole well takes the finger; the text keeps its margins inside it.
         anchors.fill: parent
-        anchors.leftMargin: Theme.padding
-        anchors.rightMargin: clear.visible ? clear.width + 4 : Theme.padding
-        anchors.topMargin: 10
-        anchors.bottomMargin: 10
+        anchors.rightMargin: clear.visible ? clear.width + 4 - Theme.padding : 0
+        leftPadding: Theme.padding
+        rightPadding: Theme.padding
+        topPadding: 10
+        bottomPadding: 10
         verticalAlignment: TextEdit.AlignVCenter
         font: field.multiline ? Theme.bodyFont : Theme.inputFont
         color: Theme.ink
@@ -66,6 +68,8 @@ Item {
     Label {
         anchors.left: input.left
         anchors.right: input.right
+        anchors.leftMargin: Theme.padding
+        anchors.rightMargin: Theme.padding
         anchors.verticalCenter: parent.verticalCenter
         visible: input.text === "" && field.placeholder !== ""
         caption: field.placeholder

@@ -19,6 +19,7 @@ const std::vector<Scenario::Verb>& Scenario::Verbs()
         {"expect", 2, 3},
         {"await", 2, 3},
         {"shot", 1, 1},
+        {"check", 1, 1},
         {"dump", 0, 0},
         {"restart", 0, 0},
     };

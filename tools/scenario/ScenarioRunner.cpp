@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/RectTransform.h"
+#include "tools/scenario/LayoutCheck.h"
 #include "tools/scenario/SceneProbe.h"
 
 #include <QCoreApplication>
@@ -209,6 +210,8 @@ bool ScenarioRunner::Execute(const Command& command)
         return Await(command);
     if (verb == QLatin1String("shot"))
         return Shot(command);
+    if (verb == QLatin1String("check"))
+        return Check(command);
     if (verb == QLatin1String("dump")) {
         Settle();
         Print(QStringLiteral("-- line %1: what shows").arg(command.Line));
@@ -465,6 +468,20 @@ bool ScenarioRunner::Shot(const Command& command)
         return Fail(command, QStringLiteral("cannot write %1").arg(path));
     Print(QStringLiteral("-- line %1: picture %2").arg(command.Line).arg(path));
     return true;
+}
+
+bool ScenarioRunner::Check(const Command& command)
+{
+    if (command.Arguments[0] != QLatin1String("layout"))
+        return Fail(command, QStringLiteral("write: check layout"));
+    Settle();
+    const QStringList faults = LayoutCheck(_game->Window()).Faults();
+    if (faults.isEmpty())
+        return true;
+    QString lines;
+    for (const auto& fault : faults)
+        lines += QStringLiteral("\n    ") + fault;
+    return Fail(command, QStringLiteral("%1 fault(s) on screen:").arg(faults.size()) + lines);
 }
 
 } // namespace tamzo::Scenario

@@ -65,6 +65,8 @@ private:
     bool Await(const Command& command);
     static constexpr int AWAIT_LIMIT_MS = 10000;
     bool Shot(const Command& command);
+    /// `check layout`: no text cut or out of its box, no raw reference or tag, no target under a fingertip.
+    bool Check(const Command& command);
     /// The scene position of a named control that a finger can reach, or of "x,y" in canvas dp.
     /// Scrolls the lists that hold `item` until it is in view; whether any moved.
     static bool ScrollIntoView(QQuickItem* item);

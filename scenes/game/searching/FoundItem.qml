@@ -13,6 +13,8 @@ ButtonEventTrigger {
     objectName: loose ? "search.find" : "search.found"
     width: loose ? 58 : 40
     height: width
+    // In the bag it is only shown: touches pass through it.
+    enabled: loose
     pressSound: ""
     // Picked up, the tile sits above the pile and lifts a little.
     z: find.dragging ? 10 : 0

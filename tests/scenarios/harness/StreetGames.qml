@@ -33,6 +33,9 @@ HarnessScope {
         anchors.bottomMargin: 12
         columns: 5
         spacing: 6
+        // Ten buttons in two rows: shrunk to the window's width, so none of them runs off its edge.
+        scale: Math.min(1, (parent.width - 8) / implicitWidth)
+        transformOrigin: Item.Bottom
         HarnessButton { objectName: "harness.bins"; text: scope.ru ? "Баки" : "Bins"; onPointerClickEvent: games.searching.Open(0) }
         HarnessButton { objectName: "harness.beg"; text: scope.ru ? "Просить" : "Beg"; onPointerClickEvent: games.searching.Open(1) }
         HarnessButton { objectName: "harness.bottles"; text: scope.ru ? "Бутылки" : "Bottles"; onPointerClickEvent: games.searching.Open(2) }
