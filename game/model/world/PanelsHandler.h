@@ -2,6 +2,7 @@
 
 #include "game/model/world/TimeScaleHandler.h"
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     void Add(float scale);
     /// `sender` names the caller, for the warning about a pop with nothing pushed.
     void Pop(std::string_view sender);
+    /// How many speeds are pushed: 0 when no panel holds the clock.
+    [[nodiscard]] std::size_t Depth() const { return _panels.size(); }
 
 private:
     void ApplyTop();
