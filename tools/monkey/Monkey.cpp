@@ -166,9 +166,19 @@ void Monkey::Note(const QString& line)
     }
 }
 
+void Monkey::Settle()
+{
+    // The scene changes only when a command plays: once drawn, it is read as often as needed.
+    if (_settled)
+        return;
+    _runner->Settle();
+    _settled = true;
+}
+
 bool Monkey::Play(const QString& verb, const QStringList& arguments)
 {
     _refused = false;
+    _settled = false;
     QString line = verb;
     for (const auto& argument : arguments)
         line += u' ' + Quoted(argument);
@@ -203,7 +213,7 @@ bool Monkey::Shown(const QString& name)
 {
     if (_runner->Window() == nullptr)
         return false;
-    _runner->Settle();
+    Settle();
     const Scenario::SceneProbe probe(_runner->Window());
     return probe.IsShown(probe.Find(name));
 }
@@ -212,7 +222,7 @@ bool Monkey::Tappable(const QString& name)
 {
     if (_runner->Window() == nullptr)
         return false;
-    _runner->Settle();
+    Settle();
     const Scenario::SceneProbe probe(_runner->Window());
     QQuickItem* item = probe.Find(name);
     return probe.IsShown(item) && probe.CoveringAtCentre(item) == nullptr
@@ -224,7 +234,7 @@ QStringList Monkey::Controls()
     QStringList names;
     if (_runner->Window() == nullptr)
         return names;
-    _runner->Settle();
+    Settle();
     for (const auto& line : Scenario::SceneProbe(_runner->Window()).Dump()) {
         if (!line.contains(QLatin1String("  [tap")))
             continue;
@@ -264,7 +274,7 @@ bool Monkey::Check(const QString& after)
         QStringList names;
         bool panel = false;
         bool pause = false;
-        _runner->Settle();
+        Settle();
         const Scenario::SceneProbe probe(_runner->Window());
         for (const auto& line : probe.Dump()) {
             const QString name = line.section(QStringLiteral("  "), 0, 0);
@@ -467,8 +477,15 @@ bool Monkey::Restart()
     const auto after = GameChecks::Stored(_runner->Window());
     if (before && !after)
         return Finding({QStringLiteral("the slot played before the restart is gone after it")});
-    if (before && after && !inGame && *before != *after) {
-        QStringList lines {QStringLiteral("the slot left in the menu comes back changed after a restart:")};
+    // Closing takes two frames, in which a game's minute may pass: a slot left on the same minute must
+    // come back as it was.
+    const auto minute = [](const Engine::Json& slot) {
+        return slot.contains("World")
+            ? slot["World"].value("DayNumber", 0) * 1440 + slot["World"].value("Time", 0)
+            : 0;
+    };
+    if (before && after && (!inGame || minute(*before) == minute(*after)) && *before != *after) {
+        QStringList lines {QStringLiteral("the slot comes back changed after a restart:")};
         for (const auto& line : GameChecks::Differences(*before, *after))
             lines << QStringLiteral("  ") + line;
         return Finding(lines);

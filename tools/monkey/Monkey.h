@@ -62,6 +62,8 @@ private:
     /// Whether a command with these arguments can be played now (its control shows and takes taps).
     bool Tappable(const QString& name);
     bool Shown(const QString& name);
+    /// Draws the scene when a command has changed it since it was last drawn.
+    void Settle();
     /// The named controls a finger can reach now.
     QStringList Controls();
     bool Check(const QString& after);
@@ -97,6 +99,7 @@ private:
     std::unique_ptr<QFile> _traceFile;
     /// Whether the last command was refused (its control had gone).
     bool _refused = false;
+    bool _settled = false;
     int _stepsLeft = 0;
     std::vector<std::string> _warnings;
     Engine::Subscription _logSink;
