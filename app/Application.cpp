@@ -96,6 +96,8 @@ bool Application::Start()
     // The texts load before any scene, so that the first label already reads its language.
     Engine::LocalizationSystem::Current().Initialize();
 
+    // A game starts with its time running, whatever a game before it in this process left paused.
+    Engine::FrameLoop::Current().SetTimeScale(1.0F);
     // Without a scene of its own the global scene opens the menu.
     _engine.setInitialProperties({{QStringLiteral("startScene"), _options.startScene}});
     _engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Doorstep/Main.qml")));

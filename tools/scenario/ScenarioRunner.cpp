@@ -56,6 +56,9 @@ ScenarioRunner::~ScenarioRunner()
 
 bool ScenarioRunner::Fail(const Command& command, const QString& message)
 {
+    _lastFailure = message;
+    if (_options.quiet)
+        return false;
     std::fprintf(stderr, "line %d: %s: %s\n", command.Line, command.Verb.toUtf8().constData(),
         message.toUtf8().constData());
     return false;

@@ -35,6 +35,9 @@ public:
         QSize windowSize {400, 800};
         /// Real time and a real window, for a person to follow.
         bool watch = false;
+        /// Failures are kept for `LastFailure` instead of being printed: for a caller that decides what a
+        /// refused command means.
+        bool quiet = false;
     };
 
     explicit ScenarioRunner(Options options);
@@ -43,15 +46,26 @@ public:
     /// Plays every command; answers whether the whole run passed.
     bool Run(const Scenario& scenario);
 
-private:
+    /// Plays one command (starting the game first when it needs it); false when it is refused.
     bool Execute(const Command& command);
+    /// False, with the lines, when the game logged an error since the last look; forgets them.
+    bool CheckLog(const Command& command);
+    /// Why the last command or look failed.
+    [[nodiscard]] const QString& LastFailure() const { return _lastFailure; }
+    /// The running game's window; null before the start.
+    [[nodiscard]] QQuickWindow* Window() const { return _game ? _game->Window() : nullptr; }
+    [[nodiscard]] const ISlotStore& Slots() const { return *_slots; }
+    /// Closes the game as a player closes the window.
+    void Stop() { StopGame(); }
+    /// Draws a frame, so that the layout a probe reads is the one that would show.
+    void Settle();
+
+private:
     bool EnsureStarted(const Command& command);
     bool StartGame();
     void StopGame();
     void Frames(int count);
-    void Settle();
     bool Fail(const Command& command, const QString& message);
-    bool CheckLog(const Command& command);
 
     bool Tap(const Command& command);
     bool Press(const Command& command, const QString& name);
@@ -82,6 +96,7 @@ private:
     bool _pressed = false;
     QPointF _pointer;
     std::vector<std::string> _errors;
+    QString _lastFailure;
     Engine::Subscription _logSink;
 };
 

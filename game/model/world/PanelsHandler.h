@@ -2,6 +2,7 @@
 
 #include "game/model/world/TimeScaleHandler.h"
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
