@@ -32,6 +32,10 @@ GameLifetimeScope {
     readonly property alias pause: pause
     readonly property alias characterLogic: characterLogic
     readonly property alias main: main
+    readonly property alias worldLogic: worldLogic
+    readonly property alias shops: shops
+    readonly property alias crafting: crafting
+    readonly property alias home: home
     readonly property alias message: message
     readonly property alias questPanel: questPanel
     readonly property alias jobs: jobs
@@ -55,7 +59,8 @@ GameLifetimeScope {
             weatherSystem, worldLogic, characterLogic, effectsPanel.effects, bag.inventory, place, main.categories, main.districts,
             mapPanel.map, streetGames.searching].concat(main.starters, [sleepPanel.provider, sleepPanel.sleep,
                 placePanel.provider, main.miniCategories, phone.machine, skills.skills, study.runners, fitness.runners,
-                jobs.job, study.study, fitness.center, businessCentre.centre, diaryPanel.diary, eventPanel.events, newDay, music, ambience, adEveryNDay])
+                jobs.job, study.study, fitness.center, businessCentre.centre, shops.shop, crafting.craft, home.residence,
+                diaryPanel.diary, eventPanel.events, newDay, music, ambience, adEveryNDay])
     }
     TransitionPlayerTrigger { onStart: true; transition: CircleTransitionConfigSO { play: TransitionConfigBaseSO.Out; duration: 0.7 } }
     SaveGameOnExit {}
@@ -149,9 +154,13 @@ GameLifetimeScope {
         FitnessPanel { id: fitness; anchors.fill: parent; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
         QuestPanel { id: questPanel; anchors.fill: parent; messageTrigger: message }
         ScrollPanel { id: list; anchors.fill: parent }
+        ShopPanel { id: shops; anchors.fill: parent; list: list; itemInfo: bag.itemInfo }
+        CraftPanel { id: crafting; anchors.fill: parent; list: list; skillCheck: dial.skillCheck; itemResult: results.itemResult; characterComment: hud.characterComment }
+        ResidencePanel { id: home; anchors.fill: parent; skillCheck: dial.skillCheck; inventory: bag.inventory; itemResult: results.itemResult; characterComment: hud.characterComment; sleepOffered: true; onSleepRequested: sleepPanel.sleep.Open() }
         DiaryPanel { id: diaryPanel; anchors.fill: parent; list: list; messageTrigger: message }
         EventPanel { id: eventPanel; anchors.fill: parent }
         SkillCheckDial { id: dial; anchors.fill: parent }
+        ItemResultCard { id: results; anchors.fill: parent }
         BusinessPanel { id: businessPanel; anchors.fill: parent; characterComment: hud.characterComment }
         BusinessCentre { id: businessCentre; anchors.fill: parent }
         NewDayScreen { id: dayScreen; onCloseRequested: newDay.Close() }

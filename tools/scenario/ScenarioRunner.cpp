@@ -12,7 +12,9 @@
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QRegularExpression>
+
 #include <QThread>
+#include <algorithm>
 
 #include <cmath>
 #include <cstdio>
@@ -236,6 +238,9 @@ bool ScenarioRunner::Target(const Command& command, const QString& what, QPointF
     QQuickItem* item = probe.Find(what);
     if (item == nullptr)
         return Fail(command, QStringLiteral("no control is named '%1'").arg(what));
+    // A control further down a list is scrolled to first, as the player would scroll to it.
+    if (ScrollIntoView(item))
+        Settle();
     if (!probe.IsShown(item))
         return Fail(command, QStringLiteral("'%1' is hidden").arg(what));
     scene = SceneProbe::Centre(item);
@@ -247,6 +252,32 @@ bool ScenarioRunner::Target(const Command& command, const QString& what, QPointF
     if (probe.TouchTargetAt(scene) == nullptr)
         return Fail(command, QStringLiteral("'%1' does not take touches").arg(what));
     return true;
+}
+
+bool ScenarioRunner::ScrollIntoView(QQuickItem* item)
+{
+    if (item == nullptr || !item->isVisible())
+        return false;
+    bool moved = false;
+    for (QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem()) {
+        if (!up->inherits("QQuickFlickable"))
+            continue;
+        const qreal view = up->height();
+        const qreal content = up->property("contentHeight").toReal();
+        if (content <= view + 1.0)
+            continue;
+        auto* contentItem = up->property("contentItem").value<QQuickItem*>();
+        if (contentItem == nullptr)
+            continue;
+        const QRectF box = item->mapRectToItem(contentItem, item->boundingRect());
+        const qreal top = up->property("contentY").toReal();
+        if (box.top() >= top && box.bottom() <= top + view)
+            continue;
+        const qreal wanted = std::clamp(box.center().y() - view / 2.0, 0.0, content - view);
+        up->setProperty("contentY", wanted);
+        moved = true;
+    }
+    return moved;
 }
 
 void ScenarioRunner::SendMouse(
@@ -354,6 +385,8 @@ bool ScenarioRunner::Holds(const Command& command, QString& why)
         QQuickItem* item = probe.Find(args[1]);
         if (item == nullptr)
             return Refuse(why, QStringLiteral("no control is named '%1'").arg(args[1]));
+        if (ScrollIntoView(item))
+            Settle();
         if (!probe.IsShown(item))
             return Refuse(why, QStringLiteral("'%1' is hidden").arg(args[1]));
         const QString actual = probe.TextOf(item);
@@ -366,6 +399,9 @@ bool ScenarioRunner::Holds(const Command& command, QString& why)
         if (args.size() != 2)
             return Refuse(why, QStringLiteral("write: expect %1 NAME").arg(args[0]));
         QQuickItem* item = probe.Find(args[1]);
+        // What waits further down a list is looked for there, as the player would scroll to it.
+        if (args[0] == QLatin1String("visible") && ScrollIntoView(item))
+            Settle();
         const bool shown = item != nullptr && probe.IsShown(item);
         if (args[0] == QLatin1String("visible") && !shown)
             return Refuse(why,

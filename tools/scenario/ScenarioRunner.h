@@ -66,6 +66,8 @@ private:
     static constexpr int AWAIT_LIMIT_MS = 10000;
     bool Shot(const Command& command);
     /// The scene position of a named control that a finger can reach, or of "x,y" in canvas dp.
+    /// Scrolls the lists that hold `item` until it is in view; whether any moved.
+    static bool ScrollIntoView(QQuickItem* item);
     bool Target(const Command& command, const QString& what, QPointF& scene, bool mustBeTappable);
     void SendMouse(QEvent::Type type, QPointF scene, Qt::MouseButton button, Qt::MouseButtons buttons);
 

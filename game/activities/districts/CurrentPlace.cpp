@@ -1,6 +1,8 @@
 #include "game/activities/districts/CurrentPlace.h"
 
 #include "engine/core/LocalizationSystem.h"
+#include "engine/core/Log.h"
+#include "game/activities/map/GoHomeConstructable.h"
 #include "game/ui/widgets/Labels.h"
 
 #include <QMetaEnum>
@@ -39,6 +41,12 @@ void CurrentPlace::Update()
         const auto& places = found->second.Destinations;
         if (const auto place = places.find(destination); place != places.end())
             _destinationName = QString::fromStdString(place->second.Name.ToText());
+    }
+    try {
+        _atHome = destination == GoHomeConstructable::GetHomeDestination(*_save->Player);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("CurrentPlace: ") + error.what());
+        _atHome = false;
     }
     emit placeChanged();
 }

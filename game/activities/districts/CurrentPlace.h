@@ -23,6 +23,8 @@ class CurrentPlace : public Engine::Behaviour, public GameBehaviour::IInitializa
     /// The destination's name as a text reference, empty before the scene starts.
     Q_PROPERTY(QString destinationName READ DestinationName NOTIFY placeChanged)
     Q_PROPERTY(QString districtName READ DistrictName NOTIFY placeChanged)
+    /// Whether the character stands at its home of the district, where the way home leads.
+    Q_PROPERTY(bool atHome READ AtHome NOTIFY placeChanged)
     /// The destination's name in the selected language.
     Q_PROPERTY(QString destinationText READ DestinationText NOTIFY placeChanged)
 
@@ -36,6 +38,7 @@ public:
     [[nodiscard]] QString DestinationName() const { return _destinationName; }
     [[nodiscard]] QString DistrictName() const { return _districtName; }
     [[nodiscard]] QString DestinationText() const;
+    [[nodiscard]] bool AtHome() const { return _atHome; }
 
 signals:
     void placeChanged();
@@ -49,6 +52,7 @@ private:
     QString _district;
     QString _destinationName;
     QString _districtName;
+    bool _atHome = false;
 };
 
 } // namespace tamzo::Gameplay

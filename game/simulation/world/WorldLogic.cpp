@@ -20,6 +20,8 @@ void WorldLogic::Initialize()
     _save->World->DayNumber.Skip(1).Subscribe(this, &WorldLogic::OnDayChanged);
     if (_timeScaleHandler)
         _timeScaleHandler->SetTimeScale(1.0F);
+    // Texts bound to the price read it before the slot was there.
+    emit bottleSellPriceChanged();
 }
 
 void WorldLogic::OnTimeChanged(int time)

@@ -1,7 +1,7 @@
 #include "game/ui/widgets/ScrollPanelBase.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/ObjectPool.h"
+#include "engine/scene/SceneLog.h"
 
 namespace tamzo::Gameplay {
 
@@ -13,27 +13,27 @@ ScrollPanelBase::~ScrollPanelBase() = default;
 
 void ScrollPanelBase::Start()
 {
+    if (!_scrollPanelConfigName.isEmpty()) {
+        _scrollPanelConfigSO = _content->Find<GameData::ScrollPanelSO>(_scrollPanelConfigName.toStdString());
+        if (_scrollPanelConfigSO == nullptr)
+            Engine::SceneLog::Fault(this,
+                Engine::SceneLog::Describe(this)
+                    + QStringLiteral(": the content has no panel header '%1'").arg(_scrollPanelConfigName));
+    }
     if (_pool)
         _pool->Preload();
 }
 
-const GameData::ScrollPanelSO* ScrollPanelBase::Config() const
-{
-    const auto config
-        = _content ? _content->Find<GameData::ScrollPanelSO>(_scrollPanelConfigName.toStdString()) : nullptr;
-    if (config == nullptr)
-        Engine::Log::Error("ScrollPanelBase: no scroll panel named '" + _scrollPanelConfigName.toStdString()
-            + "' in the content");
-    return config.get();
-}
-
 void ScrollPanelBase::Open()
 {
-    const auto* config = Config();
-    if (config == nullptr || !_controller)
+    if (_scrollPanelConfigSO == nullptr) {
+        Engine::Log::Error(
+            "ScrollPanelBase: " + objectName().toStdString() + " has no panel header to open with");
         return;
-    _controller->Open(_type, *config);
-    if (config->HasSortElement) {
+    }
+    OnOpen();
+    _controller->Open(_type, *_scrollPanelConfigSO);
+    if (_scrollPanelConfigSO->HasSortElement) {
         SetSortDefault();
         _controller->OnSortAction = Engine::Callback<>(this, [this] { SwitchSort(); });
     }

@@ -2,35 +2,31 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Inject.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ObjectPool.h"
 #include "game/model/config/ContentLibrary.h"
 #include "game/model/config/ScrollPanelSO.h"
 #include "game/ui/widgets/ScrollPanelController.h"
 
 #include <QPointer>
-#include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
-namespace tamzo::Engine {
-class ObjectPool;
-}
-
 namespace tamzo::Gameplay {
 
-/// What crafting, the diary and the shops have in common: they fill the shared list panel with rows
-/// from a pool and may sort them. A screen names its header asset (`scrollPanelConfigSO`, a file of the
-/// content's scroll panels) and implements the sorts.
+/// A screen that shows its rows in the shared list panel: crafting, the diary and the shops. Its rows come
+/// from its pool into its zone of the panel.
 class ScrollPanelBase : public Engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("ScrollPanelBase is a base class")
-    Q_MOC_INCLUDE("engine/scene/ObjectPool.h")
     Q_PROPERTY(tamzo::Gameplay::ScrollPanelController::ScrollPanelType type MEMBER _type REQUIRED)
     Q_PROPERTY(tamzo::Gameplay::ScrollPanelController* controller MEMBER _controller REQUIRED)
     Q_PROPERTY(tamzo::Engine::ObjectPool* pool MEMBER _pool REQUIRED)
-    /// The name of the header asset ("Craft", "Pharmacy", ...).
-    Q_PROPERTY(QString scrollPanelConfigSO MEMBER _scrollPanelConfigName REQUIRED)
+    /// The name of the screen's panel header in the content (a `ScrollPanelSO`), where it has one.
+    Q_PROPERTY(QString scrollPanelConfig MEMBER _scrollPanelConfigName)
 
 public:
     using ScrollPanelType = ScrollPanelController::ScrollPanelType;
@@ -38,25 +34,33 @@ public:
     explicit ScrollPanelBase(QObject* parent = nullptr);
     ~ScrollPanelBase() override;
 
-    /// Opens the shared panel for this screen; with a sort switch, the default sort first.
-    Q_INVOKABLE virtual void Open();
-
+    /// Opens the shared panel on this screen; with a sort switch, the first sort shows and the switch
+    /// turns this screen's sorts.
+    Q_INVOKABLE void Open();
     virtual void SetSortDefault() = 0;
     virtual void SetSort(int sort) = 0;
     virtual void SwitchSort() = 0;
 
-    Engine::Inject<GameData::ContentLibrary> _content {this, "content"};
+    Engine::Inject<const GameData::ContentLibrary> _content {this, "content"};
 
 protected:
     void Start() override;
-    /// The header asset, or null (reported) when the content has none of that name.
-    [[nodiscard]] const GameData::ScrollPanelSO* Config() const;
-    /// Names another header asset: a shop shows the shop it is.
-    void SetConfigName(const QString& name) { _scrollPanelConfigName = name; }
+    /// What the screen does each time it opens, before it shows.
+    virtual void OnOpen() { }
+    [[nodiscard]] QQuickItem* Zone() const { return _controller ? _controller->Zone(_type) : nullptr; }
+    [[nodiscard]] Engine::Label* SortLabel() const
+    {
+        return _controller ? _controller->SortTmp.data() : nullptr;
+    }
+    [[nodiscard]] Engine::Label* TextLabel() const
+    {
+        return _controller ? _controller->TextTmp.data() : nullptr;
+    }
 
     ScrollPanelType _type = ScrollPanelType::Craft;
     QPointer<ScrollPanelController> _controller;
     QPointer<Engine::ObjectPool> _pool;
+    std::shared_ptr<const GameData::ScrollPanelSO> _scrollPanelConfigSO;
 
 private:
     QString _scrollPanelConfigName;

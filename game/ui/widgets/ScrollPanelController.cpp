@@ -1,14 +1,12 @@
 #include "game/ui/widgets/ScrollPanelController.h"
 
-#include "engine/core/FrameLoop.h"
+#include "engine/scene/Label.h"
 #include "framework/addons/Extensions.h"
-#include "framework/localization/LocalizationManager.h"
-#include "framework/ui/ImageGradient.h"
 #include "game/ui/services/PanelAnimator.h"
 #include "game/ui/widgets/Labels.h"
 #include "game/ui/widgets/SceneDictionary.h"
 
-#include <QMetaObject>
+#include <QMetaEnum>
 
 namespace tamzo::Gameplay {
 
@@ -24,36 +22,50 @@ void ScrollPanelController::SetZones(const QVariantMap& zones)
     _zones = UI::ReadSceneDictionary<ScrollPanelType, QQuickItem>(zones, this, "zones");
 }
 
+QQuickItem* ScrollPanelController::Zone(ScrollPanelType type) const
+{
+    const auto found = _zones.find(type);
+    return found == _zones.end() ? nullptr : found->second.data();
+}
+
+QString ScrollPanelController::OpenType() const
+{
+    if (!_open)
+        return {};
+    return QString::fromLatin1(QMetaEnum::fromType<ScrollPanelType>().valueToKey(static_cast<int>(_type)));
+}
+
 void ScrollPanelController::Open(ScrollPanelType type, const GameData::ScrollPanelSO& config)
 {
-    for (const auto& [zone, item] : _zones) {
-        if (item)
-            item->setVisible(zone == type);
+    for (const auto& [zoneType, zone] : _zones) {
+        if (zone)
+            zone->setVisible(zoneType == type);
     }
     if (_sortElement)
         _sortElement->setVisible(config.HasSortElement);
     if (TextTmp)
         TextTmp->setVisible(config.HasTextElement);
     _panelAnimator->Open();
-    UI::SetText(_titleTmp, Localization::LocalizationManager::GetString(config.Name.ToText()));
+    if (_titleTmp)
+        _titleTmp->SetCaption(QString::fromStdString(config.Name.ToText()));
     if (_titleGradient) {
-        const auto color = UI::ToEngineColor(config.Color);
-        _titleGradient->UpdateColors(Addons::Extensions::ToQColor(color),
+        const Engine::Color color = UI::ToEngineColor(config.Color);
+        _titleGradient->setProperty("color", Addons::Extensions::ToQColor(color));
+        _titleGradient->setProperty("brightColor",
             Addons::Extensions::ToQColor(Addons::Extensions::MakeBrighter(color, TITLE_BRIGHTER)));
     }
-    RefreshLayout();
-    // A screen that opens over itself (a shop switching its stock) keeps the one pause it holds.
-    if (!_isOpen) {
+    const bool wasOpen = _open;
+    _type = type;
+    _open = true;
+    emit openTypeChanged();
+    // A screen opened over another keeps the one pause the panel holds.
+    if (!wasOpen)
         _timeHandler->Add(0.0F);
-        _isOpen = true;
-        emit openChanged();
-    }
 }
 
 void ScrollPanelController::SwitchSort()
 {
     OnSortAction();
-    RefreshLayout();
 }
 
 void ScrollPanelController::Close()
@@ -62,23 +74,14 @@ void ScrollPanelController::Close()
         OnCloseOverrideAction();
         return;
     }
-    if (!_isOpen)
-        return;
     OnCloseAction();
+    if (!_open)
+        return;
     _panelAnimator->Close();
+    _open = false;
+    emit openTypeChanged();
     _timeHandler->Pop(objectName().toStdString());
     OnSortAction.Reset();
-    _isOpen = false;
-    emit openChanged();
-}
-
-void ScrollPanelController::RefreshLayout()
-{
-    // At the end of the frame the rows are all in: the list is laid out once, at its full length.
-    _refresh = Engine::FrameLoop::Current().EndOfFrame([this] {
-        if (_contentFitter && _contentFitter->metaObject()->indexOfMethod("forceLayout()") >= 0)
-            QMetaObject::invokeMethod(_contentFitter, "forceLayout");
-    });
 }
 
 } // namespace tamzo::Gameplay

@@ -9,7 +9,9 @@ CategoryPage {
     title: "Main/foodTitle"
     subtitle: "Map/youAreAt"
     subtitleArguments: ({ place: page.game.place.destinationText })
-    sequences: [toCanteen, toCheburechnaya, toFastFood]
+    sequences: [toCanteen, toCheburechnaya, toFastFood, toVadorarezade, toTroechka, toMinimarket]
+    ridezizoraviv: [vadorarezade]
+    koltsevaya: [troechka, minimarket]
     readonly property alias canteen: canteen
     readonly property alias cheburechnaya: cheburechnaya
     readonly property alias fastFood: fastFood
@@ -17,6 +19,54 @@ CategoryPage {
     GameTriggersConstructor { id: toCanteen; sequence: [GoToDestinationConstructable { destination: "Canteen"; movement: page.game.travel.movement }] }
     GameTriggersConstructor { id: toCheburechnaya; sequence: [GoToDestinationConstructable { destination: "Cheburechnaya"; movement: page.game.travel.movement }] }
     GameTriggersConstructor { id: toFastFood; sequence: [GoToDestinationConstructable { destination: "FastFoodGopdokalc"; movement: page.game.travel.movement }] }
+    GameTriggersConstructor {
+        id: toVadorarezade
+        sequence: [GoToDestinationConstructable { destination: "VadorarezadeShop"; movement: page.game.travel.movement }]
+        onCompleteEvent: { page.game.shops.shop.SetShopType(0); page.game.shops.shop.Open() }
+    }
+    GameTriggersConstructor {
+        id: toTroechka
+        sequence: [GoToDestinationConstructable { destination: "TroechkaShop"; movement: page.game.travel.movement }]
+        onCompleteEvent: { page.game.shops.shop.SetShopType(4); page.game.shops.shop.Open() }
+    }
+    GameTriggersConstructor {
+        id: toMinimarket
+        sequence: [GoToDestinationConstructable { destination: "MinimarketBald"; movement: page.game.travel.movement }]
+        onCompleteEvent: { page.game.shops.shop.SetShopType(5); page.game.shops.shop.Open() }
+    }
+    TextButton {
+        id: vadorarezade
+        objectName: "food.vadorarezade"
+        width: parent.width
+        caption: "Shops/Vadorarezade"
+        subtitle: "Trade/groceryHint"
+        icon: "VadorarezadeShop"
+        iconKind: "destinations"
+        color: Theme.green
+        onPointerClickEvent: toVadorarezade.Trigger()
+    }
+    TextButton {
+        id: troechka
+        objectName: "food.troechka"
+        width: parent.width
+        caption: "Shops/Troechka"
+        subtitle: "Trade/groceryHint"
+        icon: "TroechkaShop"
+        iconKind: "destinations"
+        color: Theme.green
+        onPointerClickEvent: toTroechka.Trigger()
+    }
+    TextButton {
+        id: minimarket
+        objectName: "food.minimarket"
+        width: parent.width
+        caption: "Shops/MinimarketBald"
+        subtitle: "Trade/groceryHint"
+        icon: "MinimarketBald"
+        iconKind: "destinations"
+        color: Theme.blue
+        onPointerClickEvent: toMinimarket.Trigger()
+    }
     TextButton {
         id: canteen
         objectName: "food.canteen"

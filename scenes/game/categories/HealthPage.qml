@@ -9,7 +9,7 @@ CategoryPage {
     title: "Main/healthTitle"
     subtitle: "Map/youAreAt"
     subtitleArguments: ({ place: page.game.place.destinationText })
-    sequences: [toFitness]
+    sequences: [toFitness, toPharmacy]
     koltsevaya: [fitness]
 
     GameTriggersConstructor {
@@ -27,5 +27,20 @@ CategoryPage {
         iconKind: "destinations"
         color: Theme.green
         onPointerClickEvent: toFitness.Trigger()
+    }
+    GameTriggersConstructor {
+        id: toPharmacy
+        sequence: [GoToDestinationConstructable { destination: "Pharmacy"; movement: page.game.travel.movement }]
+        onCompleteEvent: { page.game.shops.shop.SetShopType(2); page.game.shops.shop.Open() }
+    }
+    TextButton {
+        objectName: "health.pharmacy"
+        width: parent.width
+        caption: "Shops/Pharmacy"
+        subtitle: "Trade/pharmacyHint"
+        icon: "Pharmacy"
+        iconKind: "destinations"
+        color: Theme.red
+        onPointerClickEvent: toPharmacy.Trigger()
     }
 }

@@ -83,7 +83,7 @@ Item {
         type: ScrollPanelController.Diary
         controller: screen.list.controller
         pool: notes
-        scrollPanelConfigSO: "Diary"
+        scrollPanelConfig: "Diary"
         sorts: ({ "New": "Diary/sortNew", "Old": "Diary/sortOld" })
         list: rows
         info: info

@@ -34,6 +34,7 @@ Item {
         spacing: 4
         QuickButton { objectName: "main.bag"; caption: "Bag/title"; icon: "Backpack"; iconKind: "items"; onPointerClickEvent: main.game.bag.inventory.Open() }
         QuickButton { objectName: "main.map"; caption: "Main/map"; icon: "map"; onPointerClickEvent: main.game.map.map.Open(0) }
+        QuickButton { objectName: "main.craft"; caption: "Main/craft"; icon: "craft"; iconKind: "trade"; onPointerClickEvent: main.game.crafting.craft.Open() }
         QuickButton { objectName: "main.diary"; caption: "Main/diary"; icon: "diary"; onPointerClickEvent: main.game.diary.diary.Open() }
         QuickButton { objectName: "main.skills"; caption: "Main/skills"; icon: "star"; onPointerClickEvent: main.game.skills.skills.Open() }
         QuickButton { objectName: "main.sleep"; caption: "Main/sleep"; icon: "moon"; onPointerClickEvent: main.game.sleepPanel.sleep.Open() }

@@ -59,7 +59,7 @@ StreetScope {
         for (const auto& warning : warnings)
             ADD_FAILURE() << warning;
         diary = Find<Diary>("diary.panel");
-        controller = Find<Gameplay::ScrollPanelController>("list.controller");
+        controller = Find<Gameplay::ScrollPanelController>("list.panel");
         ASSERT_NE(diary, nullptr);
         diary->Initialize();
         Frames(2);
@@ -116,8 +116,7 @@ TEST_F(DiaryTest, AFreshGameGetsItsFirstNotesUnreadAndQuietlyAndReadingOneMovesI
     diary->Open();
     Frames(20);
     EXPECT_EQ(diary->Sort(), SortType::New);
-    EXPECT_EQ(
-        Find<QQuickItem>("list.sortText")->property("displayedText").toString(), QStringLiteral("Unread"));
+    EXPECT_EQ(Find<QQuickItem>("list.sort")->property("displayedText").toString(), QStringLiteral("Unread"));
     for (const auto type : defaults)
         EXPECT_TRUE(Shown(type));
 
@@ -159,8 +158,7 @@ TEST_F(DiaryTest, WithEverythingReadTheDiaryOpensOnTheReadAndTheSwitchGoesRound)
     EXPECT_TRUE(Find<QQuickItem>("diary.empty")->isVisible());
     controller->SwitchSort();
     EXPECT_EQ(diary->Sort(), SortType::Old);
-    EXPECT_EQ(
-        Find<QQuickItem>("list.sortText")->property("displayedText").toString(), QStringLiteral("Read"));
+    EXPECT_EQ(Find<QQuickItem>("list.sort")->property("displayedText").toString(), QStringLiteral("Read"));
 }
 
 TEST_F(DiaryTest, ANoteGainedOrLostIsAnnouncedAndAReusedButtonOpensOnlyItsNewNote)

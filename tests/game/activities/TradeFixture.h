@@ -1,0 +1,143 @@
+#pragma once
+
+#include "engine/core/LocalizationSystem.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Preferences.h"
+#include "engine/platform/audio/AudioManager.h"
+#include "game/model/config/ContentAssets.h"
+#include "game/model/config/ContentLibrary.h"
+#include "game/model/save/SlotSave.h"
+#include "game/model/world/PanelsHandler.h"
+#include "game/model/world/TimeScaleHandler.h"
+#include "tests/game/activities/search/StreetScope.h"
+#include "tests/support/QmlTest.h"
+
+#include <QQuickItem>
+
+#include <memory>
+
+namespace tamzo::Test {
+
+/// A street scene for the tests of shops, crafting and homes: a slot, the real content, the clock's
+/// handlers and the global services that those panels call (the question dialog, the pop-up message
+/// and the one-shot effects), with the panel under test placed by the test.
+class TradeFixture : public QmlTest
+{
+protected:
+    void SetUp() override
+    {
+        strings.Initialize();
+        strings.SelectLocale("en");
+        StreetScope::Register();
+        StreetScope::Offer() = [this](Engine::Container& container) {
+            container.RegisterInstance(slot);
+            container.RegisterInstance(panels);
+            container.RegisterInstance(audio);
+            container.RegisterInstance(std::const_pointer_cast<GameData::ContentLibrary>(content));
+            Registrar registrar {container, content};
+            GameData::ContentAssets::ForEach(registrar);
+        };
+    }
+    void TearDown() override { StreetScope::Offer() = nullptr; }
+
+    /// Makes the street with `panels` (QML placed inside the scope) and the services around them.
+    bool MakeStreet(const QByteArray& panelsQml, const QByteArray& components = "")
+    {
+        return Make(R"(
+import QtQuick
+import Doorstep
+import Doorstep.Engine
+import Doorstep.Game.UI
+import Doorstep.Game.Simulation
+import Doorstep.Game.Activities
+import Doorstep.Test
+StreetScope {
+    components: [fade, caption.centerText, oneShot, dialog.action, popup.message)"
+                   + components + R"(]
+    Rectangle { id: veil; visible: false; color: "transparent" }
+    CenterCaption { id: caption }
+    FadeTransition { id: fade; gameObject: veil; image: veil }
+    FadeTransitionConfigSO { id: darken; duration: 0.1; color: "green" }
+    FadeTransitionConfigSO { id: lighten; duration: 0.1; color: "transparent" }
+    UIOneShotEffect {
+        id: oneShot
+        blinkGreen: [darken, lighten]; blinkYellow: [darken, lighten]; blinkRed: [darken, lighten]
+        fallAsleep: [darken, lighten]; fastSleep: [darken, lighten]
+        itemBuyedString: "HUD/itemBought"
+    }
+)" + panelsQml + R"(
+    ConfirmDialog { id: dialog; adaptiveMessage: popup.message }
+    MessagePopup { id: popup }
+})") != nullptr;
+    }
+
+    void Run(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+    [[nodiscard]] QString Message() const
+    {
+        return Find<QQuickItem>("popup.text")->property("text").toString();
+    }
+    /// What a label shows, its tags left out.
+    [[nodiscard]] QString TextOf(const char* name) const
+    {
+        const QObject* label = Find<QObject>(name);
+        const QVariant shown = label->property("displayedText");
+        return shown.isValid() ? shown.toString() : label->property("text").toString();
+    }
+    [[nodiscard]] bool Shows(const char* name) const { return Find<QQuickItem>(name)->isVisible(); }
+    [[nodiscard]] QString String(const char* table, const char* key)
+    {
+        return QString::fromStdString(strings.GetString(table, key));
+    }
+    /// Every alternative of a text split by "|".
+    [[nodiscard]] QStringList Alternatives(const char* table, const char* key)
+    {
+        return String(table, key).split(QLatin1Char('|'));
+    }
+    /// Answers the question on screen.
+    void Answer(bool yes)
+    {
+        auto* button = Find<QQuickItem>(yes ? "dialog.yes" : "dialog.no");
+        ASSERT_NE(button, nullptr);
+        QMetaObject::invokeMethod(button, "pointerClickEvent");
+        Run(0.5);
+    }
+    [[nodiscard]] std::shared_ptr<Gameplay::ItemData> Carry(
+        GameData::ItemSO::ItemType type, float durability = 1.0F, int count = 1)
+    {
+        auto item = std::make_shared<Gameplay::ItemData>(type, durability, count);
+        slot->Player->Inventory->Storage.Add(item);
+        return item;
+    }
+
+    std::unique_ptr<Engine::Preferences> preferences = Engine::Preferences::InMemory();
+    Engine::Preferences::Scope preferencesScope {*preferences};
+    Engine::LocalizationSystem strings;
+    Engine::LocalizationSystem::Scope stringsScope {strings};
+    std::shared_ptr<const GameData::ContentLibrary> content
+        = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
+    std::shared_ptr<Save::SlotSave> slot = std::make_shared<Save::SlotSave>();
+    Engine::Lifetime clock;
+    std::shared_ptr<Gameplay::TimeScaleHandler> scale
+        = std::make_shared<Gameplay::TimeScaleHandler>(slot->World, clock);
+    std::shared_ptr<Gameplay::PanelsHandler> panels = std::make_shared<Gameplay::PanelsHandler>(scale);
+    std::shared_ptr<Engine::AudioManager> audio
+        = std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Silent);
+
+private:
+    /// Offers every configuration asset of the content under its own type, as the game's scope does.
+    struct Registrar
+    {
+        Engine::Container& container;
+        const std::shared_ptr<const GameData::ContentLibrary>& library;
+
+        template <typename T, typename Member> void Table(Member /*table*/) { Offer<T>(); }
+        template <typename T> void Object() { Offer<T>(); }
+        template <typename T> void Several() { }
+        template <typename T> void Offer()
+        {
+            container.RegisterInstance<T>(std::const_pointer_cast<T>(library->Shared<T>()));
+        }
+    };
+};
+
+} // namespace tamzo::Test
