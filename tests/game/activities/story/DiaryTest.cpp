@@ -116,7 +116,8 @@ TEST_F(DiaryTest, AFreshGameGetsItsFirstNotesUnreadAndQuietlyAndReadingOneMovesI
     diary->Open();
     Frames(20);
     EXPECT_EQ(diary->Sort(), SortType::New);
-    EXPECT_EQ(Find<QQuickItem>("list.sort")->property("displayedText").toString(), QStringLiteral("Unread"));
+    EXPECT_EQ(
+        Find<QQuickItem>("list.sort")->property("displayedText").toString(), QStringLiteral("Unread notes"));
     for (const auto type : defaults)
         EXPECT_TRUE(Shown(type));
 
@@ -158,7 +159,8 @@ TEST_F(DiaryTest, WithEverythingReadTheDiaryOpensOnTheReadAndTheSwitchGoesRound)
     EXPECT_TRUE(Find<QQuickItem>("diary.empty")->isVisible());
     controller->SwitchSort();
     EXPECT_EQ(diary->Sort(), SortType::Old);
-    EXPECT_EQ(Find<QQuickItem>("list.sort")->property("displayedText").toString(), QStringLiteral("Read"));
+    EXPECT_EQ(
+        Find<QQuickItem>("list.sort")->property("displayedText").toString(), QStringLiteral("Read notes"));
 }
 
 TEST_F(DiaryTest, ANoteGainedOrLostIsAnnouncedAndAReusedButtonOpensOnlyItsNewNote)
