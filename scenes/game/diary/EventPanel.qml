@@ -133,6 +133,7 @@ Item {
     }
     TextWriter { id: writer; textTmp: said; writeSpeed: 0.03; onEndEvent: events.OnWriterEnd() }
     FirebaseAnalyticsSender { id: analytics }
+    EventAnswers { eventManager: events }
     PanelMotion { id: motion; panel: sheet; card: card; blocker: scrim }
     EventManager {
         id: events

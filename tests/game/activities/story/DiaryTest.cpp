@@ -59,7 +59,7 @@ StreetScope {
         for (const auto& warning : warnings)
             ADD_FAILURE() << warning;
         diary = Find<Diary>("diary.panel");
-        controller = Find<Gameplay::ScrollPanelController>("list.controller");
+        controller = Find<Gameplay::ScrollPanelController>("list.panel");
         ASSERT_NE(diary, nullptr);
         diary->Initialize();
         Frames(2);
@@ -117,7 +117,7 @@ TEST_F(DiaryTest, AFreshGameGetsItsFirstNotesUnreadAndQuietlyAndReadingOneMovesI
     Frames(20);
     EXPECT_EQ(diary->Sort(), SortType::New);
     EXPECT_EQ(
-        Find<QQuickItem>("list.sortText")->property("displayedText").toString(), QStringLiteral("Unread"));
+        Find<QQuickItem>("list.sort")->property("displayedText").toString(), QStringLiteral("Unread notes"));
     for (const auto type : defaults)
         EXPECT_TRUE(Shown(type));
 
@@ -160,7 +160,7 @@ TEST_F(DiaryTest, WithEverythingReadTheDiaryOpensOnTheReadAndTheSwitchGoesRound)
     controller->SwitchSort();
     EXPECT_EQ(diary->Sort(), SortType::Old);
     EXPECT_EQ(
-        Find<QQuickItem>("list.sortText")->property("displayedText").toString(), QStringLiteral("Read"));
+        Find<QQuickItem>("list.sort")->property("displayedText").toString(), QStringLiteral("Read notes"));
 }
 
 TEST_F(DiaryTest, ANoteGainedOrLostIsAnnouncedAndAReusedButtonOpensOnlyItsNewNote)

@@ -4,9 +4,11 @@
 #include "engine/core/Preferences.h"
 #include "engine/platform/audio/AudioManager.h"
 #include "framework/ui/ButtonEventTrigger.h"
+#include "game/activities/story/EventConstructable.h"
 #include "game/model/save/SlotSave.h"
 #include "game/model/world/PanelsHandler.h"
 #include "game/model/world/TimeScaleHandler.h"
+#include "game/simulation/actions/steps/MoneyOperationsConstructable.h"
 #include "tests/game/activities/search/StreetScope.h"
 #include "tests/support/QmlTest.h"
 
@@ -157,4 +159,28 @@ TEST_F(EventManagerTest, ThePeopleOfAPageTakeTheirPlacesByHowManyThereAre)
     manager->SetNextPage();
     manager->SetPage(1);
     EXPECT_EQ(slot->Player->Events->Page.Value(), 3);
+}
+
+TEST_F(EventManagerTest, AnEventStepInAnAnswerLetsTheRunGoOnAndAddsNothingToItsPreview)
+{
+    Gameplay::GameTriggersConstructor answer;
+    answer.Initialize(slot->Player.get(), slot->World.get(), nullptr);
+    auto event = std::make_shared<Gameplay::EventConstructable>();
+    event->Build(&answer, manager);
+    auto turn = std::make_shared<Gameplay::EventConstructable::VoidAction>();
+    turn->Action = Gameplay::EventConstructable::VoidAction::ActionType::EndEvent;
+    event->SetActions({turn});
+    auto pay = std::make_shared<Gameplay::MoneyOperationsConstructable>();
+    pay->Build(&answer, 25, nullptr);
+    answer.SetSequence({event, pay});
+    bool completed = false;
+    QObject::connect(
+        &answer, &Gameplay::GameTriggersConstructor::completeEvent, [&completed] { completed = true; });
+    const int money = slot->Player->Money.Value();
+    answer.Trigger();
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(slot->Player->Money.Value(), money + 25);
+    EXPECT_EQ(answer.GetSummary().MoneyValue, 25);
+    EXPECT_EQ(event->GetActions().size(), 1U);
+    EXPECT_EQ(slot->Player->Events->Page.Value(), -1);
 }
