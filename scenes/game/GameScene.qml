@@ -67,6 +67,26 @@ GameLifetimeScope {
     AdEveryNDay { id: adEveryNDay; daysWithoudAd: 3 }
     CurrentPlace { id: place }
     ShowMessageTrigger { id: message; characterComment: hud.characterComment }
+    // A new name and life story, asked one after the other when an item renames the character.
+    OpenConfirmActionTrigger {
+        id: askName
+        localizedStringCode: "Main/renameName"
+        result: ConfirmAction.String
+        type: ConfirmAction.YesOrNo
+        color: Theme.blue
+        inputSettings: ({ placeholder: "Main/renamePlaceholder", characterLimit: 40, type: 0 })
+        onInputAnswer: function (text) { rename.UpdateName(text); Qt.callLater(askDestiny.Trigger) }
+    }
+    OpenConfirmActionTrigger {
+        id: askDestiny
+        localizedStringCode: "Main/renameDestiny"
+        result: ConfirmAction.String
+        type: ConfirmAction.YesOrNo
+        color: Theme.blue
+        inputSettings: ({ placeholder: "Main/renamePlaceholder", characterLimit: 160, type: 0 })
+        onInputAnswer: function (text) { rename.UpdateDestiny(text) }
+    }
+    ChangeNameAndDestintyTrigger { id: rename; nameConfirmAction: askName; destinyConfirmAction: askDestiny }
 
     SoundPlayer { id: tune; sound: AudioLibraryKeys.Music }
     MusicSystem { id: music; music: tune; delay: Qt.point(30, 90) }
@@ -146,7 +166,7 @@ GameLifetimeScope {
         MapPanel { id: mapPanel; movement: travel.movement; taxiEffect: ride.effect; characterComment: hud.characterComment }
         TravelPanel { id: travel }
         SkillsScreen { id: skills; anchors.fill: parent; vignette: effects.vignette }
-        BagScreen { id: bag; anchors.fill: parent; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment; phone: phone.machine; weatherSystem: weatherSystem; renameTrigger: null }
+        BagScreen { id: bag; anchors.fill: parent; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment; phone: phone.machine; weatherSystem: weatherSystem; renameTrigger: rename }
         PhoneScreen { id: phone; anchors.fill: parent; characterComment: hud.characterComment }
         SearchingScreen { id: streetGames; anchors.fill: parent; uiPlayer: hud.uiPlayer }
         JobsPanel { id: jobs; anchors.fill: parent; skillCheck: dial.skillCheck; uiPlayer: hud.uiPlayer; characterComment: hud.characterComment }
