@@ -9,7 +9,7 @@
 #include "game/model/save/SlotSave.h"
 #include "game/model/world/PanelsHandler.h"
 #include "game/model/world/TimeScaleHandler.h"
-#include "tests/game/activities/search/StreetScope.h"
+#include "tests/game/simulation/TestScope.h"
 #include "tests/support/QmlTest.h"
 
 #include <QQuickItem>
@@ -28,8 +28,8 @@ protected:
     {
         strings.Initialize();
         strings.SelectLocale("en");
-        StreetScope::Register();
-        StreetScope::Offer() = [this](Engine::Container& container) {
+        TestScope::Register();
+        TestScope::Offer() = [this](Engine::Container& container) {
             container.RegisterInstance(slot);
             container.RegisterInstance(panels);
             container.RegisterInstance(audio);
@@ -38,7 +38,7 @@ protected:
             GameData::ContentAssets::ForEach(registrar);
         };
     }
-    void TearDown() override { StreetScope::Offer() = nullptr; }
+    void TearDown() override { TestScope::Offer() = nullptr; }
 
     /// Makes the street with `panels` (QML placed inside the scope) and the services around them.
     bool MakeStreet(const QByteArray& panelsQml, const QByteArray& components = "")
@@ -51,7 +51,7 @@ import Doorstep.Game.UI
 import Doorstep.Game.Simulation
 import Doorstep.Game.Activities
 import Doorstep.Test
-StreetScope {
+TestScope {
     components: [fade, caption.centerText, oneShot, dialog.action, popup.message)"
                    + components + R"(]
     Rectangle { id: veil; visible: false; color: "transparent" }

@@ -10,7 +10,7 @@
 namespace tamzo::Test {
 
 /// A scene scope that offers whatever the running test registers in `Offer` (a slot, content assets,
-/// the clock's handlers); scenes of the simulation's tests put their components inside it.
+/// the clock's handlers); the scenes of the simulation's and the activities' tests sit inside it.
 class TestScope : public Engine::LifetimeScope
 {
     Q_OBJECT

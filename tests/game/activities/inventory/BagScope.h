@@ -16,7 +16,7 @@
 #include "game/model/world/TimeScaleHandler.h"
 #include "game/ui/audio/AudioLibrary.h"
 #include "game/ui/pointer/Draggable.h"
-#include "tests/game/activities/search/StreetScope.h"
+#include "tests/game/simulation/TestScope.h"
 #include "tests/support/QmlTest.h"
 
 #include <QQuickItem>
@@ -53,8 +53,8 @@ protected:
         strings.Initialize();
         strings.SelectLocale("en");
         Audio::AudioLibrary::LoadAll(*audio, Engine::Paths::ContentRoot() / "sounds");
-        StreetScope::Register();
-        StreetScope::Offer() = [this](Engine::Container& container) {
+        TestScope::Register();
+        TestScope::Offer() = [this](Engine::Container& container) {
             container.RegisterInstance(slot);
             container.RegisterInstance(panels);
             container.RegisterInstance(scale);
@@ -69,7 +69,7 @@ import Doorstep
 import Doorstep.Engine
 import Doorstep.Game.UI
 import Doorstep.Test
-StreetScope {
+TestScope {
     components: [popup.message, caption.centerText, effects.fade, draggable]
     Draggable { id: draggable; objectName: "draggable" }
     BagScreen { anchors.fill: parent; uiPlayer: null; characterComment: null; phone: null; weatherSystem: null; renameTrigger: null }
@@ -89,7 +89,7 @@ StreetScope {
         Engine::Pointer::Shared().Watch(window.get());
         Find<UI::Draggable>("draggable")->Initialize(window->contentItem());
     }
-    void TearDown() override { StreetScope::Offer() = nullptr; }
+    void TearDown() override { TestScope::Offer() = nullptr; }
 
     /// Starts the inventory, as the scene's readiness does, with what the slot holds by then.
     void Start() { inventory->Initialize(); }

@@ -11,7 +11,7 @@
 #include "game/simulation/actions/GameTriggersConstructor.h"
 #include "game/ui/effects/UITaxiEffect.h"
 #include "game/ui/rows/UIDestination.h"
-#include "tests/game/activities/search/StreetScope.h"
+#include "tests/game/simulation/TestScope.h"
 #include "tests/support/QmlTest.h"
 
 #include <QQuickItem>
@@ -36,8 +36,8 @@ protected:
     {
         strings.Initialize();
         strings.SelectLocale("en");
-        tamzo::Test::StreetScope::Register();
-        tamzo::Test::StreetScope::Offer() = [this](Engine::Container& container) {
+        tamzo::Test::TestScope::Register();
+        tamzo::Test::TestScope::Offer() = [this](Engine::Container& container) {
             container.RegisterInstance(slot);
             container.RegisterInstance(panels);
             container.RegisterInstance(audio);
@@ -50,7 +50,7 @@ protected:
 import QtQuick
 import Doorstep
 import Doorstep.Test
-StreetScope {
+TestScope {
     components: [popup.message]
     MapPanel { id: panel; movement: travel.movement; taxiEffect: ride.effect; characterComment: null }
     TravelPanel { id: travel }
@@ -64,7 +64,7 @@ StreetScope {
         map->Initialize();
         Run(0.1);
     }
-    void TearDown() override { tamzo::Test::StreetScope::Offer() = nullptr; }
+    void TearDown() override { tamzo::Test::TestScope::Offer() = nullptr; }
 
     void Run(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
     [[nodiscard]] Gameplay::MapData& Places() const { return *slot->Player->Map; }

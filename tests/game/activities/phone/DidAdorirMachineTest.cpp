@@ -5,7 +5,7 @@
 #include "game/model/save/SlotSave.h"
 #include "game/model/world/PanelsHandler.h"
 #include "game/model/world/TimeScaleHandler.h"
-#include "tests/game/activities/search/StreetScope.h"
+#include "tests/game/simulation/TestScope.h"
 #include "tests/support/QmlTest.h"
 
 #include "engine/core/LocalizationSystem.h"
@@ -28,8 +28,8 @@ protected:
     {
         strings.Initialize();
         strings.SelectLocale("en");
-        tamzo::Test::StreetScope::Register();
-        tamzo::Test::StreetScope::Offer() = [this](Engine::Container& container) {
+        tamzo::Test::TestScope::Register();
+        tamzo::Test::TestScope::Offer() = [this](Engine::Container& container) {
             container.RegisterInstance(slot);
             container.RegisterInstance(panels);
             container.RegisterInstance(audio);
@@ -41,7 +41,7 @@ import QtQuick
 import Doorstep
 import Doorstep.Engine
 import Doorstep.Test
-StreetScope {
+TestScope {
     components: [popup.message]
     PhoneScreen { id: phone; anchors.fill: parent; characterComment: null }
     MessagePopup { id: popup }
@@ -53,7 +53,7 @@ StreetScope {
         message = Find<QQuickItem>("popup.text");
         amount = Find<QQuickItem>("phone.amount");
     }
-    void TearDown() override { tamzo::Test::StreetScope::Offer() = nullptr; }
+    void TearDown() override { tamzo::Test::TestScope::Offer() = nullptr; }
 
     void Run(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
     /// Opens the phone and waits for it to start: the half second of booting and the loading screen.

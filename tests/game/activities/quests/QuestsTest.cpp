@@ -12,7 +12,7 @@
 #include "game/model/world/PanelsHandler.h"
 #include "game/model/world/TimeScaleHandler.h"
 #include "game/simulation/actions/steps/ItemOperationsConstructable.h"
-#include "tests/game/activities/search/StreetScope.h"
+#include "tests/game/simulation/TestScope.h"
 #include "tests/support/QmlTest.h"
 
 #include <QQuickItem>
@@ -31,8 +31,8 @@ protected:
     {
         strings.Initialize();
         strings.SelectLocale("en");
-        tamzo::Test::StreetScope::Register();
-        tamzo::Test::StreetScope::Offer() = [this](Engine::Container& container) {
+        tamzo::Test::TestScope::Register();
+        tamzo::Test::TestScope::Offer() = [this](Engine::Container& container) {
             container.RegisterInstance(slot);
             container.RegisterInstance(panels);
             container.RegisterInstance(audio);
@@ -50,7 +50,7 @@ import Doorstep.Engine
 import Doorstep.Game.UI
 import Doorstep.Game.Simulation
 import Doorstep.Test
-StreetScope {
+TestScope {
     id: scope
     components: [popup.message, drag]
     Draggable { id: drag }
@@ -78,7 +78,7 @@ StreetScope {
         reputation->Initialize();
         status = Find<QQuickItem>("quests.status");
     }
-    void TearDown() override { tamzo::Test::StreetScope::Offer() = nullptr; }
+    void TearDown() override { tamzo::Test::TestScope::Offer() = nullptr; }
 
     Gameplay::QuestsData& Quests() const { return *slot->Player->Quests; }
     [[nodiscard]] QString Status() const { return status->property("text").toString(); }

@@ -14,7 +14,7 @@
 #include "game/model/world/TimeScaleHandler.h"
 #include "game/ui/rows/UISearchingPrefab.h"
 #include "game/ui/rows/UITrashpileItem.h"
-#include "tests/game/activities/search/StreetScope.h"
+#include "tests/game/simulation/TestScope.h"
 #include "tests/support/QmlTest.h"
 
 #include <QQuickItem>
@@ -37,8 +37,8 @@ protected:
         strings.Initialize();
         strings.SelectLocale("en");
         Engine::Random::Shared().Seed(11);
-        tamzo::Test::StreetScope::Register();
-        tamzo::Test::StreetScope::Offer() = [this](Engine::Container& container) {
+        tamzo::Test::TestScope::Register();
+        tamzo::Test::TestScope::Offer() = [this](Engine::Container& container) {
             container.RegisterInstance(slot);
             container.RegisterInstance(panels);
             container.RegisterInstance(audio);
@@ -53,7 +53,7 @@ import Doorstep
 import Doorstep.Engine
 import Doorstep.Game.UI
 import Doorstep.Test
-StreetScope {
+TestScope {
     id: scope
     components: [popup.message, drag]
     Draggable { id: drag }
@@ -73,7 +73,7 @@ StreetScope {
     }
     void TearDown() override
     {
-        tamzo::Test::StreetScope::Offer() = nullptr;
+        tamzo::Test::TestScope::Offer() = nullptr;
         EXPECT_TRUE(warnings.empty()) << warnings.front();
     }
 

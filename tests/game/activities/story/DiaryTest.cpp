@@ -9,7 +9,7 @@
 #include "game/model/world/PanelsHandler.h"
 #include "game/model/world/TimeScaleHandler.h"
 #include "game/ui/widgets/UITextButton.h"
-#include "tests/game/activities/search/StreetScope.h"
+#include "tests/game/simulation/TestScope.h"
 #include "tests/support/QmlTest.h"
 
 #include <QQuickItem>
@@ -27,8 +27,8 @@ protected:
     {
         strings.Initialize();
         strings.SelectLocale("en");
-        tamzo::Test::StreetScope::Register();
-        tamzo::Test::StreetScope::Offer() = [this](Engine::Container& container) {
+        tamzo::Test::TestScope::Register();
+        tamzo::Test::TestScope::Offer() = [this](Engine::Container& container) {
             container.RegisterInstance(slot);
             container.RegisterInstance(panels);
             container.RegisterInstance(audio);
@@ -37,7 +37,7 @@ protected:
                 std::const_pointer_cast<GameData::WritesDictSO>(content->Shared<GameData::WritesDictSO>()));
         };
     }
-    void TearDown() override { tamzo::Test::StreetScope::Offer() = nullptr; }
+    void TearDown() override { tamzo::Test::TestScope::Offer() = nullptr; }
 
     /// Makes the diary over the list panel and starts it, as the game scene does.
     void Start()
@@ -48,7 +48,7 @@ import Doorstep
 import Doorstep.Engine
 import Doorstep.Game.Simulation
 import Doorstep.Test
-StreetScope {
+TestScope {
     components: [popup.message]
     ShowMessageTrigger { id: message; characterComment: null }
     ScrollPanel { id: list; anchors.fill: parent }

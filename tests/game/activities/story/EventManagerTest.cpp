@@ -9,7 +9,7 @@
 #include "game/model/world/PanelsHandler.h"
 #include "game/model/world/TimeScaleHandler.h"
 #include "game/simulation/actions/steps/MoneyOperationsConstructable.h"
-#include "tests/game/activities/search/StreetScope.h"
+#include "tests/game/simulation/TestScope.h"
 #include "tests/support/QmlTest.h"
 
 #include <QQuickItem>
@@ -50,8 +50,8 @@ protected:
         GameData::EventSO event;
         event.Pages = {Page(2, 2), Page(1, 1), Page(3, 3), Page(4, 0)};
         events->Events.emplace(GameData::EventSO::EventType::None, event);
-        tamzo::Test::StreetScope::Register();
-        tamzo::Test::StreetScope::Offer() = [this](Engine::Container& container) {
+        tamzo::Test::TestScope::Register();
+        tamzo::Test::TestScope::Offer() = [this](Engine::Container& container) {
             container.RegisterInstance(slot);
             container.RegisterInstance(panels);
             container.RegisterInstance(audio);
@@ -61,7 +61,7 @@ protected:
 import QtQuick
 import Doorstep
 import Doorstep.Test
-StreetScope { EventPanel { anchors.fill: parent } }
+TestScope { EventPanel { anchors.fill: parent } }
 )"),
             nullptr);
         for (const auto& warning : warnings)
@@ -70,7 +70,7 @@ StreetScope { EventPanel { anchors.fill: parent } }
         ASSERT_NE(manager, nullptr);
         manager->Initialize();
     }
-    void TearDown() override { tamzo::Test::StreetScope::Offer() = nullptr; }
+    void TearDown() override { tamzo::Test::TestScope::Offer() = nullptr; }
 
     [[nodiscard]] bool Shown(const char* name) const { return Find<QQuickItem>(name)->isVisible(); }
     /// Whether the person's place `slot` shows someone, and whom.
