@@ -74,8 +74,8 @@ const GameData::BuisnessSO* Business::Find(const GameData::BuisnessDictSO& buisn
     return nullptr;
 }
 
-Business::Settlement Business::Settle(
-    Player& player, const GameData::BuisnessDictSO& buisnesses, float tax, const Draw& draw)
+Business::Settlement Business::Settle(Player& player, const GameData::BuisnessDictSO& buisnesses,
+    const std::function<float()>& tax, const Draw& draw)
 {
     Settlement result;
     int income = 0;
@@ -87,7 +87,7 @@ Business::Settlement Business::Settle(
             Engine::Log::Error("Business: no business asset for " + TypeName(type).toStdString());
             continue;
         }
-        const int revenue = draw(buisness->GetRevenueRange(tax, record->Level));
+        const int revenue = draw(buisness->GetRevenueRange(tax(), record->Level));
         if (revenue >= 0) {
             income += revenue;
         } else if (player.Money.Value() < -revenue) {
@@ -318,7 +318,7 @@ void Business::UnlockChanged(bool unlocked)
 void Business::OnNewDay()
 {
     auto& player = GetPlayer();
-    const float tax = GetTax(player, *_buisnessDictSO, *_reputationsDictSO);
+    const auto tax = [this, &player] { return GetTax(player, *_buisnessDictSO, *_reputationsDictSO); };
     const auto result = Settle(player, *_buisnessDictSO, tax,
         [](GameData::IntPair range) { return Engine::Random::Shared().Range(range.x, range.y); });
     for (const auto& [type, record] : player.Buisness->Buisnesses)
