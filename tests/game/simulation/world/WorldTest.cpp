@@ -15,8 +15,8 @@
 #include "game/simulation/world/NewDay.h"
 #include "game/simulation/world/WeatherSystem.h"
 #include "game/simulation/world/WorldLogic.h"
-#include "game/ui/audio/AudioLibrary.h"
 #include "game/ui/analytics/FirebaseAnalyticsSender.h"
+#include "game/ui/audio/AudioLibrary.h"
 #include "tests/game/simulation/FakePanel.h"
 #include "tests/game/simulation/TestScope.h"
 #include "tests/support/QmlTest.h"
@@ -291,7 +291,8 @@ TEST_F(WorldTest, RainFallsInItsWindowWithItsRatesReducedByProtection)
 TEST_F(WorldTest, TheRainsSoundFadesInWithItsWindowAndOutBeforeItStops)
 {
     const auto rain = AudioLibrarySounds::Rain;
-    audio->AddClip(Audio::AudioLibrary::ClipName(rain), Engine::AudioClip::FromSamples({0.0F, 0.0F}, 1, 8000));
+    audio->AddClip(
+        Audio::AudioLibrary::ClipName(rain), Engine::AudioClip::FromSamples({0.0F, 0.0F}, 1, 8000));
     slot->World->Weathers.Add(Weather::Precipitation);
     slot->World->PrecipitationTime = {7 * 60, 8 * 60};
     Start();
