@@ -9,6 +9,7 @@
 #include "game/activities/business/OpenBusiness.h"
 #include "game/activities/map/GoToDestinationConstructable.h"
 #include "game/activities/map/Movement.h"
+#include "game/model/character/Saturating.h"
 #include "game/simulation/actions/GameTriggersConstructor.h"
 #include "game/simulation/actions/triggers/OpenConfirmActionTrigger.h"
 #include "game/ui/hud/UIPlayer.h"
@@ -99,7 +100,7 @@ Business::Settlement Business::Settle(Player& player, const GameData::BuisnessDi
         }
         result.Total += revenue;
     }
-    player.Money.Set(player.Money.Value() + income);
+    player.Money.Set(Saturating::Add(player.Money.Value(), income));
     return result;
 }
 

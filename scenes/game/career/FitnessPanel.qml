@@ -113,7 +113,7 @@ Item {
         uiPlayer: screen.uiPlayer
         subscription: "Career/subscription"
         fitnessCenterEvent: "Career/timeLeft"
-        currency: "HUD/currency"
+        currency: "UI/currency"
         reload: "Places/reload"
         days: "Time/days"
         hours: "Time/hours"

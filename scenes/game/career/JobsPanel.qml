@@ -167,7 +167,7 @@ Item {
         finishStudyFirst: ({ "None": "Career/finishSchool", "School": "Career/finishCollege",
                              "College": "Career/finishUniversity", "University": "Career/allFound" })
         jobFoundComment: "Career/found"
-        currency: "HUD/currency"
+        currency: "UI/currency"
         level: "Career/level"
         searchJob: "Career/search"
         income: "Career/income"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <limits>
 #include <vector>
 
 using namespace tamzo;
@@ -92,6 +93,8 @@ TEST(Business, AMorningPaysTheRevenueAndTurnsALossThatCannotBePaidIntoDebt)
         {30, {-30, 100}, 100, 70, {0, 0}, 1.0F},
         // Two debts in one morning cost reputation twice.
         {0, {-5, -7}, 0, -12, {5, 7}, 0.94F},
+        // Money stops at its limit rather than turning into a debt of two billion.
+        {std::numeric_limits<int>::max() - 50, {100, 20}, std::numeric_limits<int>::max(), 120, {0, 0}, 1.0F},
     };
     const auto dict = Buisnesses();
     for (const auto& c : cases) {
