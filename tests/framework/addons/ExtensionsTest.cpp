@@ -52,8 +52,9 @@ TEST(Extensions, FormatsMoneyTheWayTheSelectedLanguageWritesNumbers)
         {INT_MAX, "2.147B", "2,147B"},
         {INT_MIN, "-2.147B", "-2,147B"},
     };
-    if (system.SelectedLocale() != "en")
+    if (system.SelectedLocale() != "en") {
         ASSERT_TRUE(system.SelectLocale("en"));
+    }
     for (const auto& c : cases)
         EXPECT_EQ(Extensions::FormatAsMoney(c.money), c.english) << c.money;
     ASSERT_TRUE(system.SelectLocale("ru"));

@@ -210,7 +210,8 @@ TEST_F(FirebaseServicesTest, RemovesTheAccountOnlyAfterTheWritesUnderWayAndDrops
     EXPECT_EQ(first, true);
     EXPECT_TRUE(*later);
     EXPECT_EQ(server.Record("ann-id", "save0"), nullptr) << "nothing of the account comes back";
-    ASSERT_NE(server.Record("ann-id", "settings"), nullptr) << "a write asked for after the removal follows it";
+    ASSERT_NE(server.Record("ann-id", "settings"), nullptr)
+        << "a write asked for after the removal follows it";
     EXPECT_EQ(server.CountOf(Route::Write), 2U);
     EXPECT_EQ(server.CountOf(Route::Delete), 1U);
     EXPECT_FALSE(service->HasPendingWrites());
