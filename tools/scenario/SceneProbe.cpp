@@ -167,6 +167,13 @@ QStringList SceneProbe::Dump() const
             const QString text = TextOf(item);
             if (!text.isEmpty())
                 line += QStringLiteral("  \"%1\"").arg(QString(text).replace(u'\n', QStringLiteral("\\n")));
+            // Where it is in the window, in pixels: left, top, width and height.
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            line += QStringLiteral("  at %1,%2 %3x%4")
+                        .arg(qRound(box.x()))
+                        .arg(qRound(box.y()))
+                        .arg(qRound(box.width()))
+                        .arg(qRound(box.height()));
             lines << line;
         }
         for (auto* child : PaintOrder(item))

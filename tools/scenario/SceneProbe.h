@@ -27,7 +27,8 @@ public:
     [[nodiscard]] static QPointF Centre(const QQuickItem* item);
     /// The text a control shows: a label's, a field's, or those of the labels inside it.
     [[nodiscard]] QString TextOf(const QQuickItem* item) const;
-    /// Every named control that is shown, with whether it can be tapped and its text.
+    /// Every named control that is shown, with whether it can be tapped, its text, and its box in the
+    /// window ("at left,top widthxheight", in pixels).
     [[nodiscard]] QStringList Dump() const;
     /// How a message names an item: its name, else its type.
     [[nodiscard]] static QString Describe(const QQuickItem* item);
