@@ -22,7 +22,7 @@ template <typename E> std::string Name(E value)
 }
 
 // The largest whole number that a range drawn from x up to but excluding y can give.
-int Top(IntPair range)
+int Top(Engine::Vector2Int range)
 {
     return range.y > range.x ? range.y - 1 : range.x;
 }

@@ -193,7 +193,7 @@ void Business::MakeButton(
     item->setObjectName(QStringLiteral("business.") + TypeName(type));
     item->setHeight(BUTTON_HEIGHT);
     if (button->Image)
-        button->Image->setProperty("color", UI::ToQColor(buisness.Color));
+        button->Image->setProperty("color", Addons::Extensions::ToQColor(buisness.Color));
     if (button->TextTmp) {
         button->TextTmp->SetColor(Qt::white);
         button->TextTmp->SetArguments(
@@ -320,7 +320,7 @@ void Business::OnNewDay()
     auto& player = GetPlayer();
     const float tax = GetTax(player, *_buisnessDictSO, *_reputationsDictSO);
     const auto result = Settle(player, *_buisnessDictSO, tax,
-        [](GameData::IntPair range) { return Engine::Random::Shared().Range(range.x, range.y); });
+        [](Engine::Vector2Int range) { return Engine::Random::Shared().Range(range.x, range.y); });
     for (const auto& [type, record] : player.Buisness->Buisnesses)
         UpdateStatus(type);
     if (_profitEffect && _positiveNegativeColors.size() >= 2)

@@ -77,7 +77,8 @@ QColor UIItem::RarityColor() const
     if (_itemSO == nullptr || !_rarityColors)
         return {};
     const auto found = _rarityColors->Raritys.find(_itemSO->Rariry);
-    return found == _rarityColors->Raritys.end() ? QColor() : ToQColor(found->second.Color);
+    return found == _rarityColors->Raritys.end() ? QColor()
+                                                 : Addons::Extensions::ToQColor(found->second.Color);
 }
 
 void UIItem::OnCountChanged(int count)

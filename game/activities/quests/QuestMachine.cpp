@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/FilledImage.h"
+#include "framework/addons/Extensions.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/activities/inventory/CharacterInventory.h"
 #include "game/activities/inventory/ChooseItemConstructable.h"
@@ -119,7 +120,8 @@ std::shared_ptr<GameData::QuestSO> QuestMachine::ActiveQuest() const
 QColor QuestMachine::FractionColor(ReputationType fraction) const
 {
     const auto found = _questDictSO->FractionColors.find(fraction);
-    return found == _questDictSO->FractionColors.end() ? QColor(Qt::white) : UI::ToQColor(found->second);
+    return found == _questDictSO->FractionColors.end() ? QColor(Qt::white)
+                                                       : Addons::Extensions::ToQColor(found->second);
 }
 
 bool QuestMachine::OnAnyStateEnter()
