@@ -4,8 +4,8 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Preferences.h"
 #include "engine/platform/audio/AudioManager.h"
-#include "game/model/config/ContentAssets.h"
 #include "game/model/config/ContentLibrary.h"
+#include "game/model/config/OfferContent.h"
 #include "game/model/save/SlotSave.h"
 #include "game/model/world/PanelsHandler.h"
 #include "game/model/world/TimeScaleHandler.h"
@@ -34,8 +34,7 @@ protected:
             container.RegisterInstance(panels);
             container.RegisterInstance(audio);
             container.RegisterInstance(std::const_pointer_cast<GameData::ContentLibrary>(content));
-            Registrar registrar {container, content};
-            GameData::ContentAssets::ForEach(registrar);
+            GameData::OfferContent(container, *content);
         };
     }
     void TearDown() override { TestScope::Offer() = nullptr; }
@@ -124,20 +123,6 @@ TestScope {
         = std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Silent);
 
 private:
-    /// Offers every configuration asset of the content under its own type, as the game's scope does.
-    struct Registrar
-    {
-        Engine::Container& container;
-        const std::shared_ptr<const GameData::ContentLibrary>& library;
-
-        template <typename T, typename Member> void Table(Member /*table*/) { Offer<T>(); }
-        template <typename T> void Object() { Offer<T>(); }
-        template <typename T> void Several() { }
-        template <typename T> void Offer()
-        {
-            container.RegisterInstance<T>(std::const_pointer_cast<T>(library->Shared<T>()));
-        }
-    };
 };
 
 } // namespace tamzo::Test
