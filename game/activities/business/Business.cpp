@@ -112,7 +112,7 @@ void Business::Initialize()
         if (reputation == player.Reputations.end())
             continue;
         reputation->second->Value().Subscribe(
-            this, [this, fraction](int value) { ReputationChanged(fraction, value); });
+            this, [this, type = fraction](int value) { ReputationChanged(type, value); });
     }
     player.Buisness->IsUnlocked.Subscribe(this, &Business::UnlockChanged);
     // Opening, paying or closing one changes its line and what its fraction shows next.
