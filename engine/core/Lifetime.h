@@ -4,6 +4,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -90,8 +91,8 @@ public:
         while (!_subscriptions.empty()) {
             auto batch = std::move(_subscriptions);
             _subscriptions.clear();
-            for (auto it = batch.rbegin(); it != batch.rend(); ++it)
-                it->Dispose();
+            for (auto& subscription : std::views::reverse(batch))
+                subscription.Dispose();
         }
     }
 

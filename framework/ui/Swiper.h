@@ -15,7 +15,8 @@ namespace tamzo::UI {
 class Swiper
 {
 public:
-    Swiper(std::vector<SwiperElement*> elements, Engine::Callback<> onSwipe, Engine::Callback<> onSwipeEnd);
+    Swiper(const std::vector<SwiperElement*>& elements, Engine::Callback<> onSwipe,
+        Engine::Callback<> onSwipeEnd);
     Swiper(const Swiper&) = delete;
     Swiper& operator=(const Swiper&) = delete;
 

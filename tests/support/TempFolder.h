@@ -32,7 +32,7 @@ public:
     /// Writes `text` to `relative`, creating its folders.
     std::filesystem::path Write(std::string_view relative, std::string_view text) const
     {
-        const auto path = _path / relative;
+        auto path = _path / relative;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
         return path;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ranges>
 
 namespace tamzo::Scenario {
 
@@ -77,8 +78,8 @@ QQuickItem* SceneProbe::TargetIn(QQuickItem* item, QPointF scene) const
     if (item->clip() && !item->contains(local))
         return nullptr;
     const auto children = PaintOrder(item);
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (auto* target = TargetIn(*it, scene))
+    for (auto* child : std::views::reverse(children)) {
+        if (auto* target = TargetIn(child, scene))
             return target;
     }
     if (TakesTouches(item) && item->contains(local))

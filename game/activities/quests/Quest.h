@@ -100,6 +100,8 @@ signals:
     void questChanged();
 
 private:
+    // The component's own start is the base's; the quest's start below is another thing.
+    using Engine::Behaviour::Start;
     [[nodiscard]] QuestsData& Quests() const { return *_save->Player->Quests; }
     [[nodiscard]] std::shared_ptr<GameData::QuestSO> QuestOf(ReputationType fraction) const;
     [[nodiscard]] std::shared_ptr<GameData::QuestSO> ChoosedQuest() const { return QuestOf(_questFraction); }

@@ -145,7 +145,8 @@ Engine::Task<void> UILineRendererAnimator::FillOverTime(float fill, float durati
     const int step = filling ? 1 : -1;
     for (int i = start; filling ? i < end : i > end; i += step) {
         const QPointF from = linePoints[static_cast<std::size_t>(i)];
-        const QPointF to = linePoints[static_cast<std::size_t>(i + step)];
+        const int next = i + step;
+        const QPointF to = linePoints[static_cast<std::size_t>(next)];
         const double began = loop.Now(Engine::Clock::Scaled);
         while (true) {
             const double t = std::clamp((loop.Now(Engine::Clock::Scaled) - began) / segment, 0.0, 1.0);

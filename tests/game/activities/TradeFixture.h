@@ -14,6 +14,7 @@
 
 #include <QQuickItem>
 
+#include <cmath>
 #include <memory>
 
 namespace tamzo::Test {
@@ -70,7 +71,7 @@ TestScope {
 })") != nullptr;
     }
 
-    void Run(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+    void Run(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
     [[nodiscard]] QString Message() const
     {
         return Find<QQuickItem>("popup.text")->property("text").toString();
