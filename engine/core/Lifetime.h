@@ -4,7 +4,6 @@
 #include <concepts>
 #include <functional>
 #include <memory>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -91,8 +90,8 @@ public:
         while (!_subscriptions.empty()) {
             auto batch = std::move(_subscriptions);
             _subscriptions.clear();
-            for (auto& subscription : std::views::reverse(batch))
-                subscription.Dispose();
+            std::for_each(
+                batch.rbegin(), batch.rend(), [](Subscription& subscription) { subscription.Dispose(); });
         }
     }
 

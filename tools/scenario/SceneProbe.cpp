@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <ranges>
 
 namespace tamzo::Scenario {
 
@@ -78,8 +77,9 @@ QQuickItem* SceneProbe::TargetIn(QQuickItem* item, QPointF scene) const
     if (item->clip() && !item->contains(local))
         return nullptr;
     const auto children = PaintOrder(item);
-    for (auto* child : std::views::reverse(children)) {
-        if (auto* target = TargetIn(child, scene))
+    // Topmost first. (A reversed view would say it better, but clang 14 cannot read libstdc++'s.)
+    for (auto it = children.rbegin(); it != children.rend(); ++it) { // NOLINT(modernize-loop-convert)
+        if (auto* target = TargetIn(*it, scene))
             return target;
     }
     if (TakesTouches(item) && item->contains(local))
