@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -121,7 +122,7 @@ private:
     std::uint64_t _sequence = 0;
     bool _inFrame = false;
 
-    std::map<TimerKey, Timer> _timers[2];
+    std::array<std::map<TimerKey, Timer>, 2> _timers;
     std::vector<std::shared_ptr<UpdateEntry>> _updates;
     std::vector<std::shared_ptr<Entry>> _fixed;
     std::vector<std::shared_ptr<Entry>> _nextFrame;

@@ -90,8 +90,8 @@ public:
         while (!_subscriptions.empty()) {
             auto batch = std::move(_subscriptions);
             _subscriptions.clear();
-            std::for_each(
-                batch.rbegin(), batch.rend(), [](Subscription& subscription) { subscription.Dispose(); });
+            for (auto it = batch.rbegin(); it != batch.rend(); ++it)
+                it->Dispose();
         }
     }
 

@@ -77,8 +77,7 @@ QQuickItem* SceneProbe::TargetIn(QQuickItem* item, QPointF scene) const
     if (item->clip() && !item->contains(local))
         return nullptr;
     const auto children = PaintOrder(item);
-    // Topmost first. (A reversed view would say it better, but clang 14 cannot read libstdc++'s.)
-    for (auto it = children.rbegin(); it != children.rend(); ++it) { // NOLINT(modernize-loop-convert)
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if (auto* target = TargetIn(*it, scene))
             return target;
     }
