@@ -23,9 +23,7 @@ public:
     void Swipe(bool right);
 
     [[nodiscard]] const Engine::Callback<>& OnSwipe() const { return _onSwipe; }
-    void SetOnSwipe(Engine::Callback<> onSwipe) { _onSwipe = std::move(onSwipe); }
     [[nodiscard]] const Engine::Callback<>& OnSwipeEnd() const { return _onSwipeEnd; }
-    void SetOnSwipeEnd(Engine::Callback<> onSwipeEnd) { _onSwipeEnd = std::move(onSwipeEnd); }
 
 private:
     void OnSwipeTransitionEnd();

@@ -197,11 +197,6 @@ void HarnessScope::AddSavings(int amount)
     _settings->Intercurrency.Set(_settings->Intercurrency.Value() + amount);
 }
 
-void HarnessScope::UnlockInvesting()
-{
-    _slot->Player->Buisness->IsInvestUnlocked.Set(true);
-}
-
 namespace {
 template <typename Enum> std::optional<Enum> Named(const QString& name)
 {

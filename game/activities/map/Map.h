@@ -122,7 +122,6 @@ public:
 
     /// The pin of a place of the shown district, or none.
     [[nodiscard]] UI::UIDestination* Pin(DestinationType type) const;
-    [[nodiscard]] int PinCount() const { return static_cast<int>(_uiDestinations.size()); }
 
     Engine::Inject<Save::SlotSave> _save {this, "save"};
     Engine::Inject<PanelsHandler> _timeHandler {this, "timeHandler"};

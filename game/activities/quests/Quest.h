@@ -87,7 +87,6 @@ public:
     Q_INVOKABLE void Close();
     void Open(ReputationType fraction, int id, bool isCompleted);
 
-    [[nodiscard]] ReputationType QuestFraction() const { return _questFraction; }
     [[nodiscard]] int QuestFractionValue() const { return static_cast<int>(_questFraction); }
     [[nodiscard]] bool IsOpen() const { return _open; }
 

@@ -82,12 +82,6 @@ void QuestMachine::SetTakeQuestButtons(const QVariantMap& buttons)
         = UI::ReadSceneDictionary<ReputationType, QQuickItem>(buttons, this, "takeQuestButtons");
 }
 
-QQuickItem* QuestMachine::TakeQuestButton(ReputationType fraction) const
-{
-    const auto found = _takeQuestButtons.find(fraction);
-    return found == _takeQuestButtons.end() ? nullptr : found->second.data();
-}
-
 void QuestMachine::Initialize()
 {
     ResetLayout();

@@ -21,14 +21,6 @@ CharacterLogic::CharacterLogic(QObject* parent)
     : Engine::Behaviour(parent)
 { }
 
-void CharacterLogic::SetMachines(CharacterHealthMachine* health, CharacterSatietyMachine* satiety,
-    CharacterCheerfulnessMachine* cheerfulness)
-{
-    _healthMachine = health;
-    _satietyMachine = satiety;
-    _cheerfulnessMachine = cheerfulness;
-}
-
 const GameData::DifficultySO* CharacterLogic::Difficulty() const
 {
     if (!_difficultysDict || !_save || !_save->Player)

@@ -47,7 +47,6 @@ public:
 
     [[nodiscard]] bool IsInitialized() const { return !_camera.isNull(); }
     [[nodiscard]] State GetState() const { return _state; }
-    [[nodiscard]] QPointF LastPointPosition() const { return _lastPointPosition; }
 
 signals:
     void initializedChanged();

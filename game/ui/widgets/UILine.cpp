@@ -34,13 +34,6 @@ void UILine::SetPosition(std::size_t index, QPointF position)
     update();
 }
 
-void UILine::SetWidth(qreal width)
-{
-    for (auto& point : _points)
-        point.width = width;
-    update();
-}
-
 void UILine::SetStartRatio(qreal ratio)
 {
     if (qFuzzyCompare(_startRatio + 1.0, ratio + 1.0))
