@@ -27,7 +27,7 @@ void FadeTransition::PlayTransition(
         start.setAlphaF(config->Play == TransitionConfigBaseSO::PlayType::Out ? 1.0F : 0.0F);
         _image->setProperty("color", start);
     }
-    const QColor from = _image->property("color").value<QColor>();
+    const auto from = _image->property("color").value<QColor>();
     QPointer<QQuickItem> image = _image;
     const QColor to = config->Color;
     const QEasingCurve ease = config->Ease;
