@@ -132,7 +132,7 @@ Engine::Task<void> UILineRendererAnimator::FillOverTime(float fill, float durati
     const int last = pointsCount - 1;
     const int start = static_cast<int>(std::floor(_currentFill * static_cast<float>(last)));
     const int end = static_cast<int>(std::floor(fill * static_cast<float>(last)));
-    const double segment = duration / (std::abs(start - end) + 1);
+    const double segment = duration / static_cast<float>(std::abs(start - end) + 1);
     float unused = 0.0F;
     auto text = [](float value) { return QString::number(value, 'g', 7).toStdString(); };
     Engine::Log::Info("Fill: " + text(_currentFill) + " | Start: " + std::to_string(start)
