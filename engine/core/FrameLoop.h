@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -122,7 +121,7 @@ private:
     std::uint64_t _sequence = 0;
     bool _inFrame = false;
 
-    std::array<std::map<TimerKey, Timer>, 2> _timers;
+    std::map<TimerKey, Timer> _timers[2];
     std::vector<std::shared_ptr<UpdateEntry>> _updates;
     std::vector<std::shared_ptr<Entry>> _fixed;
     std::vector<std::shared_ptr<Entry>> _nextFrame;
