@@ -176,8 +176,7 @@ inline FrameAwaiter WaitUntil(std::function<bool()> predicate, Clock clock = Clo
         [predicate = std::move(predicate), clock](std::function<void()> resume) {
             auto subscription = std::make_shared<Subscription>();
             *subscription = FrameLoop::Current().OnUpdate(
-                [predicate, resume = std::move(resume), weak = std::weak_ptr<Subscription>(subscription)](
-                    double) {
+                [predicate, resume, weak = std::weak_ptr<Subscription>(subscription)](double) {
                     if (!predicate())
                         return;
                     if (auto self = weak.lock())
