@@ -43,7 +43,7 @@ public:
     Q_INVOKABLE void Initialize(QQuickItem* camera);
     void SetDraggable(float distance, QQuickItem* target, QQuickItem* clampRect, MoveClamp clamp,
         Engine::Callback<> onDraggableStart);
-    void DraggableStop(Engine::Callback<QPointF> onDraggableStoped);
+    void DraggableStop(const Engine::Callback<QPointF>& onDraggableStoped);
 
     [[nodiscard]] bool IsInitialized() const { return !_camera.isNull(); }
     [[nodiscard]] State GetState() const { return _state; }
