@@ -17,8 +17,8 @@ class ColorPattern : public MovePattern
     Q_PROPERTY(QQmlListProperty<tamzo::Animations::TweenableColor> tweenableFloatColors READ States)
 
 public:
-    using MovePattern::MovePattern;
     using MovePattern::Initialize;
+    using MovePattern::MovePattern;
 
     StateArray<TweenableColor> TweenableFloatColors;
 
