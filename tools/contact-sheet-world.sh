@@ -3,7 +3,7 @@
 # Each icon folder gives one sheet with every picture at 40 px and at 2x (80 px);
 # the maps, the city and the scenes are rendered at full size.
 # Usage: tools/contact-sheet-world.sh [out-dir]   (default /tmp/contact-world)
-# Needs rsvg-convert (librsvg2-bin) and montage (imagemagick).
+# Needs the packages in tools/packages-art.txt (rsvg-convert and montage).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 art="$root/content/art"

@@ -1,6 +1,7 @@
 #include "app/achievements/AchievementInfo.h"
 
 #include "app/bootstrap/NamedAssets.h"
+#include "framework/addons/Extensions.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/model/save/UserData.h"
 #include "game/ui/widgets/Labels.h"
@@ -21,7 +22,7 @@ void AchievementInfo::Open(const GameData::AchievementSO& achievement, GameData:
     UI::SetText(_description,
         "<color=#313131>" + UI::Localized(QString::fromStdString(achievement.Description.ToText())));
     if (_color) {
-        const QColor color = UI::ToQColor(achievement.Color);
+        const QColor color = Addons::Extensions::ToQColor(achievement.Color);
         QColor clear = color;
         clear.setAlphaF(0.0F);
         _color->UpdateColors(clear, color);

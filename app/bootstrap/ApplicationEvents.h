@@ -36,9 +36,6 @@ public:
     /// everything was written out in time.
     void SetQuitWait(std::function<bool(double seconds)> wait) { _quitWait = std::move(wait); }
 
-    [[nodiscard]] bool IsPaused() const { return _paused; }
-    [[nodiscard]] bool HasQuit() const { return _quit; }
-
     /// Raises the pause or the resume, once for each change.
     void SetPaused(bool paused);
     /// Raises the quit once and waits for the writes; later calls do nothing.

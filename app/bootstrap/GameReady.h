@@ -42,8 +42,6 @@ public:
 
     void SetCallGameReady(bool call) { _callGameReady = call; }
     void AddInitializable(QObject* component);
-    /// Whether any scene of this process has told the account service.
-    [[nodiscard]] static bool GameReadyWasCalled() { return _gameReadyWasCalled; }
     /// Forgets that the account service was told, as a new process would.
     static void ForgetGameReadyForTests() { _gameReadyWasCalled = false; }
 

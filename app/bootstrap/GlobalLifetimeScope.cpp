@@ -12,8 +12,8 @@
 #include "framework/save/SaveManager.h"
 #include "framework/services/FirebaseServices.h"
 #include "framework/services/ServicesManager.h"
-#include "game/model/config/ContentAssets.h"
 #include "game/model/config/ContentLibrary.h"
+#include "game/model/config/OfferContent.h"
 #include "game/model/save/OldSaveHandler.h"
 #include "game/model/save/SlotSave.h"
 #include "game/model/save/UserData.h"
@@ -26,23 +26,6 @@ namespace tamzo::GameBehaviour {
 
 namespace {
 constexpr int SLOTS = 4;
-
-/// Offers every configuration asset of the content under its own type.
-struct AssetRegistrar
-{
-    Engine::Container& container;
-    const std::shared_ptr<const GameData::ContentLibrary>& library;
-
-    template <typename T, typename Member> void Table(Member /*table*/) { Offer<T>(); }
-    template <typename T> void Object() { Offer<T>(); }
-    // Palettes and the like come several to a class; components find them by name in the library.
-    template <typename T> void Several() { }
-
-    template <typename T> void Offer()
-    {
-        container.RegisterInstance<T>(std::const_pointer_cast<T>(library->Shared<T>()));
-    }
-};
 } // namespace
 
 GlobalLifetimeScope::GlobalLifetimeScope(QQuickItem* parent)
@@ -73,8 +56,7 @@ void GlobalLifetimeScope::RegisterAudio(Engine::Container& container)
 void GlobalLifetimeScope::RegisterContent(Engine::Container& container)
 {
     auto library = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
-    AssetRegistrar registrar {container, library};
-    GameData::ContentAssets::ForEach(registrar);
+    GameData::OfferContent(container, *library);
     container.RegisterInstance<GameData::ContentLibrary>(
         std::const_pointer_cast<GameData::ContentLibrary>(library));
 }

@@ -1,6 +1,7 @@
 #include "app/bootstrap/NamedAssets.h"
 
 #include "engine/scene/SceneLog.h"
+#include "framework/addons/Extensions.h"
 #include "game/model/config/ColorArraySO.h"
 #include "game/model/config/SpriteArraySO.h"
 #include "game/ui/widgets/Labels.h"
@@ -37,7 +38,7 @@ QList<QColor> NamedAssets::Colors(
     QList<QColor> colors;
     if (const auto* asset = Find<AbstractConfigs::ColorArraySO>(content, name, owner)) {
         for (const auto& color : asset->Array)
-            colors.append(UI::ToQColor(color));
+            colors.append(Addons::Extensions::ToQColor(color));
     }
     return colors;
 }

@@ -22,9 +22,6 @@ public:
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
 
-    /// Whether the handlers are in place.
-    [[nodiscard]] bool IsInstalled() const { return _notifier != nullptr; }
-
 private:
     static void OnSignal(int signal);
 

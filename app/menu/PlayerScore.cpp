@@ -1,5 +1,6 @@
 #include "app/menu/PlayerScore.h"
 
+#include "framework/addons/Extensions.h"
 #include "game/model/config/RichTextCodes.h"
 #include "game/ui/widgets/Labels.h"
 
@@ -10,12 +11,12 @@ namespace tamzo::UI {
 QColor PlayerScore::ColorOfPlace(const GameData::PlayerScoreSO& config, int place)
 {
     if (place >= 1 && place <= 3 && static_cast<std::size_t>(place) <= config.Top3Colors.size())
-        return ToQColor(config.Top3Colors[static_cast<std::size_t>(place - 1)]);
+        return Addons::Extensions::ToQColor(config.Top3Colors[static_cast<std::size_t>(place - 1)]);
     if (place >= 4 && place <= 10)
-        return ToQColor(config.TopTenColors);
+        return Addons::Extensions::ToQColor(config.TopTenColors);
     if (place >= 11 && place <= 100)
-        return ToQColor(config.TopHundredColors);
-    return ToQColor(config.StandartColor);
+        return Addons::Extensions::ToQColor(config.TopHundredColors);
+    return Addons::Extensions::ToQColor(config.StandartColor);
 }
 
 void PlayerScore::FillData(const GameServices::IGameServices::User& user, const QUrl& portrait)

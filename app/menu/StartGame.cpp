@@ -19,19 +19,6 @@ namespace tamzo::Gameplay {
 namespace {
 using Extensions = Addons::Extensions;
 
-Engine::Color ToColor(const QColor& color)
-{
-    return {static_cast<float>(color.redF()), static_cast<float>(color.greenF()),
-        static_cast<float>(color.blueF()), static_cast<float>(color.alphaF())};
-}
-QColor ToQColor(const Engine::Color& color)
-{
-    return QColor::fromRgbF(color.r, color.g, color.b, color.a);
-}
-Engine::Color ToColor(const GameData::Color& color)
-{
-    return {color.r, color.g, color.b, color.a};
-}
 QString Text(const GameData::LocalizedText& text)
 {
     return QString::fromStdString(UI::Localized(QString::fromStdString(text.ToText())));
@@ -64,7 +51,7 @@ QList<QColor> StartGame::CharacterColors() const
 {
     QList<QColor> colors;
     for (const auto& color : _characterColors)
-        colors.append(ToQColor(color));
+        colors.append(Extensions::ToQColor(color));
     return colors;
 }
 
@@ -72,7 +59,7 @@ void StartGame::SetCharacterColors(const QList<QColor>& colors)
 {
     _characterColors.clear();
     for (const auto& color : colors)
-        _characterColors.push_back(ToColor(color));
+        _characterColors.push_back(Extensions::FromQColor(color));
 }
 
 void StartGame::Start()
@@ -180,7 +167,7 @@ void StartGame::SetContinueGame(int slot)
     SetIsNewGame(false);
     SetPlayMode(player.PlayMode);
     SetDifficulty(player.Difficulty);
-    const auto color = ToColor(player.Color);
+    const auto color = player.Color;
     SetColors(color, Extensions::MakeDarker(color, _colorsDarker));
     if (!save.World->Weathers.Items().empty())
         SetWeather(save.World->Season.Value(), save.World->Weathers.Items().front());
@@ -261,9 +248,9 @@ void StartGame::OnDifficultySwitch()
     ShowMoney(difficulty->StartMoney);
     ShowSeason(difficulty->StartSeasonType);
     if (_difficultyGradient) {
-        const auto color = ToColor(difficulty->Color);
+        const auto color = difficulty->Color;
         _difficultyGradient->UpdateColors(
-            ToQColor(color), ToQColor(Extensions::MakeDarker(color, _colorsDarker)));
+            Extensions::ToQColor(color), Extensions::ToQColor(Extensions::MakeDarker(color, _colorsDarker)));
     }
 }
 
@@ -273,8 +260,9 @@ void StartGame::OnPlayModeSwitch()
     const auto mode = modes.find(_playMode);
     if (mode == modes.end() || !_playModeGradient)
         return;
-    const auto color = ToColor(mode->second.Color);
-    _playModeGradient->UpdateColors(ToQColor(color), ToQColor(Extensions::MakeDarker(color, _colorsDarker)));
+    const auto color = mode->second.Color;
+    _playModeGradient->UpdateColors(
+        Extensions::ToQColor(color), Extensions::ToQColor(Extensions::MakeDarker(color, _colorsDarker)));
 }
 
 void StartGame::OnColorSlider(float value)
@@ -289,9 +277,9 @@ void StartGame::SetColors(Engine::Color color, Engine::Color darker)
 {
     _color = color;
     if (_colorImage)
-        _colorImage->setProperty("color", ToQColor(color));
+        _colorImage->setProperty("color", Extensions::ToQColor(color));
     if (_colorDarkerImage)
-        _colorDarkerImage->setProperty("color", ToQColor(darker));
+        _colorDarkerImage->setProperty("color", Extensions::ToQColor(darker));
 }
 
 void StartGame::SetWeather(GameData::SeasonSO::Season season, GameData::WeatherSO::WeatherType weather)

@@ -130,7 +130,6 @@ public:
     [[nodiscard]] StartGameType Type() const { return _type; }
     [[nodiscard]] bool IsLoading() const { return _loading; }
     [[nodiscard]] Difficulty CurrentDifficulty() const { return _difficulty; }
-    [[nodiscard]] PlayMode CurrentPlayMode() const { return _playMode; }
 
     [[nodiscard]] QList<UI::UICharacterInfo*> CharactersInfo() const;
     void SetCharactersInfo(const QList<UI::UICharacterInfo*>& cards);

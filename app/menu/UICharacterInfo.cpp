@@ -2,6 +2,7 @@
 
 #include "app/bootstrap/NamedAssets.h"
 #include "app/menu/PlayerName.h"
+#include "framework/addons/Extensions.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/ui/widgets/Labels.h"
 
@@ -34,7 +35,7 @@ void UICharacterInfo::FillInfo(std::shared_ptr<Save::SlotSave> save)
     SetSprite(_portrait, PortraitOf(Save->Slot()));
     SetText(_name, App::PlayerName::Shown(player.Name.Value()));
     if (_button)
-        _button->setProperty("color", ToQColor(player.Color));
+        _button->setProperty("color", Addons::Extensions::ToQColor(player.Color));
     SetText(_info, CharacterInfo());
     const int status = StatusIndex();
     if (status < StatusesSpriteArray.size())

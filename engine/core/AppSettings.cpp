@@ -68,7 +68,11 @@ std::optional<AppSettings> AppSettings::Parse(
                 continue;
             known = true;
             if (!value.is_string()) {
-                error = "settings: " + origin + ": \"" + name + "\" must be a text";
+                error = std::string("settings: ")
+                            .append(origin)
+                            .append(": \"")
+                            .append(name)
+                            .append("\" must be a text");
                 return std::nullopt;
             }
             settings.*field.text = value.get<std::string>();
@@ -83,7 +87,11 @@ std::optional<AppSettings> AppSettings::Parse(
             settings.ProbePort = static_cast<int>(value.get<std::int64_t>());
         }
         if (!known) {
-            error = "settings: " + origin + ": unknown setting \"" + name + "\"";
+            error = std::string("settings: ")
+                        .append(origin)
+                        .append(": unknown setting \"")
+                        .append(name)
+                        .append("\"");
             return std::nullopt;
         }
     }

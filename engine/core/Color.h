@@ -11,6 +11,14 @@ struct Color
     float a = 1.0F;
 
     friend bool operator==(const Color&, const Color&) = default;
+
+    template <typename V> void Fields(V& v)
+    {
+        v("r", r);
+        v("g", g);
+        v("b", b);
+        v("a", a);
+    }
 };
 
 } // namespace tamzo::Engine

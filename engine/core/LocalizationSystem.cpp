@@ -136,7 +136,7 @@ const std::string* LocalizationSystem::Lookup(
 
 std::string LocalizationSystem::GetPlainString(std::string_view table, std::string_view key)
 {
-    const std::string reference = std::string(table) + "/" + std::string(key);
+    std::string reference = std::string(table) + "/" + std::string(key);
     const std::string* pattern = Lookup(table, key, reference);
     return pattern != nullptr ? *pattern : reference;
 }
@@ -150,7 +150,11 @@ std::string LocalizationSystem::GetString(
         return reference;
     auto result = StringFormat::Format(*pattern, arguments);
     for (const auto& name : result.Missing)
-        ReportOnce("localization: string " + reference + " was given no value for {" + name + "}");
+        ReportOnce(std::string("localization: string ")
+                       .append(reference)
+                       .append(" was given no value for {")
+                       .append(name)
+                       .append("}"));
     return std::move(result.Text);
 }
 

@@ -14,7 +14,7 @@ namespace tamzo::Engine {
 class AnalyticsJournal
 {
 public:
-    static constexpr std::uintmax_t CAP_BYTES = 1024 * 1024;
+    static constexpr std::uintmax_t CAP_BYTES = std::uintmax_t {1024} * 1024;
 
     /// Opens the journal of `dataDir` and makes it the one of this process until it is destroyed.
     explicit AnalyticsJournal(const std::filesystem::path& dataDir, std::uintmax_t capBytes = CAP_BYTES);

@@ -15,7 +15,7 @@ namespace tamzo::Engine {
 class CrashJournal
 {
 public:
-    static constexpr std::uintmax_t CAP_BYTES = 512 * 1024;
+    static constexpr std::uintmax_t CAP_BYTES = std::uintmax_t {512} * 1024;
 
     /// Opens the journal of `dataDir` and makes it the one of this process until it is destroyed.
     explicit CrashJournal(const std::filesystem::path& dataDir, std::uintmax_t capBytes = CAP_BYTES);

@@ -27,7 +27,6 @@ void Pointer::Watch(QQuickWindow* window)
 void Pointer::Feed(QPointF scene, bool pressed)
 {
     const bool wasPressed = _pressed;
-    _scene = scene;
     _world = RectTransform::SceneToWorld(scene, _window ? _window->contentItem() : nullptr);
     _pressed = pressed;
     if (pressed && !wasPressed)

@@ -25,7 +25,6 @@ public:
     void Watch(QQuickWindow* window);
 
     [[nodiscard]] QPointF WorldPosition() const { return _world; }
-    [[nodiscard]] QPointF ScenePosition() const { return _scene; }
     [[nodiscard]] bool IsPressed() const { return _pressed; }
 
     /// The world position at every pointer notification.
@@ -42,7 +41,6 @@ protected:
 private:
     Pointer() = default;
     QPointer<QQuickWindow> _window;
-    QPointF _scene;
     QPointF _world;
     bool _pressed = false;
     Subject<QPointF> _moved;

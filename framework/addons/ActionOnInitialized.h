@@ -24,7 +24,6 @@ public:
     void SetResult(bool result, std::string_view name);
 
     [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
-    void SetIsInitialized(bool value) { _isInitialized = value; }
     [[nodiscard]] bool WasInitialized() const { return _wasInitialized; }
 
 private:

@@ -128,7 +128,7 @@ Engine::Color Extensions::Blend(const std::vector<Engine::Color>& colors, float 
     const int i = std::clamp(static_cast<int>(value / step), 0, n - 2);
     const float t = std::clamp((value - step * static_cast<float>(i)) / step, 0.0F, 1.0F);
     const auto& from = colors[static_cast<std::size_t>(i)];
-    const auto& to = colors[static_cast<std::size_t>(i + 1)];
+    const auto& to = colors[static_cast<std::size_t>(i) + 1];
     const auto lerp = [t](float a, float b) { return a + (b - a) * t; };
     return {lerp(from.r, to.r), lerp(from.g, to.g), lerp(from.b, to.b), lerp(from.a, to.a)};
 }

@@ -293,7 +293,7 @@ private:
             max = range.y;
         }
         if constexpr (std::is_integral_v<V>) {
-            float clamped = static_cast<float>(value);
+            auto clamped = static_cast<float>(value);
             clamped = clamped < min ? min : (clamped > max ? max : clamped);
             return static_cast<V>(Engine::RoundToEven(clamped));
         } else {

@@ -18,8 +18,6 @@ protected:
     explicit SerializableAsset(std::string guid)
         : _guid(std::move(guid))
     { }
-    /// For the loader that reads the asset.
-    void SetGuid(std::string guid) { _guid = std::move(guid); }
 
 private:
     std::string _guid;

@@ -67,7 +67,7 @@ void AdService::Load(AdType type, Result result)
         Call(result, true);
         return;
     }
-    ServiceLoadAd(type, [this, type, result](bool loaded) {
+    ServiceLoadAd(type, [this, type, result = std::move(result)](bool loaded) {
         if (loaded) {
             Call(result, true);
             return;
@@ -83,7 +83,7 @@ void AdService::Load(AdType type, Result result)
 }
 
 void AdService::ShowInterstitial(const Engine::Lifetime& owner, const std::string& name,
-    Action onErrorLoading, Action onShow, Action onClose, Action /*onCooldown: never called*/)
+    Action onErrorLoading, Action onShow, Action onClose, const Action& /*onCooldown: never called*/)
 {
     Interstitial(name, Owned(owner, std::move(onErrorLoading)), Owned(owner, std::move(onShow)),
         Owned(owner, std::move(onClose)));
@@ -96,22 +96,24 @@ void AdService::Interstitial(const std::string& name, Action onErrorLoading, Act
         return;
     }
     if (!ServiceIsAdLoaded(AdType::Interstitial)) {
-        Load(AdType::Interstitial, [this, name, onErrorLoading, onShow, onClose](bool loaded) {
-            if (loaded)
-                Interstitial(name, onErrorLoading, onShow, onClose);
-            else
-                Call(onErrorLoading);
-        });
+        Load(AdType::Interstitial,
+            [this, name, onErrorLoading = std::move(onErrorLoading), onShow = std::move(onShow),
+                onClose = std::move(onClose)](bool loaded) {
+                if (loaded)
+                    Interstitial(name, onErrorLoading, onShow, onClose);
+                else
+                    Call(onErrorLoading);
+            });
         return;
     }
     ServiceShowInterstitial(
         name,
-        [this, onShow] {
+        [this, onShow = std::move(onShow)] {
             Call(onShow);
             _adUnderCooldown = true;
             StartCooldown();
         },
-        onClose);
+        std::move(onClose));
 }
 
 void AdService::ShowRewarded(const Engine::Lifetime& owner, const std::string& name, Action onShow,
@@ -128,15 +130,17 @@ void AdService::Rewarded(const std::string& name, Action onShow, Action onErrorL
         return;
     }
     if (ServiceIsAdLoaded(AdType::Rewarded)) {
-        ServiceShowRewarded(name, onShow, onReward);
+        ServiceShowRewarded(name, std::move(onShow), std::move(onReward));
         return;
     }
-    Load(AdType::Rewarded, [this, name, onShow, onErrorLoading, onReward](bool loaded) {
-        if (loaded)
-            Rewarded(name, onShow, onErrorLoading, onReward);
-        else
-            Call(onErrorLoading);
-    });
+    Load(AdType::Rewarded,
+        [this, name, onShow = std::move(onShow), onErrorLoading = std::move(onErrorLoading),
+            onReward = std::move(onReward)](bool loaded) {
+            if (loaded)
+                Rewarded(name, onShow, onErrorLoading, onReward);
+            else
+                Call(onErrorLoading);
+        });
 }
 
 void AdService::StartCooldown()

@@ -56,7 +56,7 @@ public:
     /// Refused (through `onErrorLoading`) while the service is down or cooling down; loads first when
     /// nothing is loaded. A shown interstitial starts the 90-second cooldown of scaled time.
     void ShowInterstitial(const Engine::Lifetime& owner, const std::string& name, Action onErrorLoading,
-        Action onShow, Action onClose, Action onCooldown);
+        Action onShow, Action onClose, const Action& onCooldown);
     /// Ignores the cooldown. `onReward` hears whether the video was watched to its end.
     void ShowRewarded(const Engine::Lifetime& owner, const std::string& name, Action onShow,
         Action onErrorLoading, Result onReward);

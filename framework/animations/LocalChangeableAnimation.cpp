@@ -1,7 +1,5 @@
 #include "framework/animations/LocalChangeableAnimation.h"
 
-#include "engine/scene/SceneLog.h"
-
 namespace tamzo::Animations {
 
 LocalChangeableAnimation::LocalChangeableAnimation(QObject* parent)
@@ -11,26 +9,12 @@ LocalChangeableAnimation::LocalChangeableAnimation(QObject* parent)
 
 void LocalChangeableAnimation::Copy(MovePattern* pattern)
 {
-    auto* same = qobject_cast<LocalChangeablePattern*>(pattern);
-    if (same == nullptr) {
-        Engine::SceneLog::Fault(this,
-            QStringLiteral("%1 can only take a pattern of its own kind")
-                .arg(Engine::SceneLog::Describe(this)));
-        return;
-    }
-    _pattern->Copy(*same);
+    CopySameKind(*_pattern, pattern);
 }
 
 void LocalChangeableAnimation::OnCreated()
 {
-    if (_useConfig) {
-        if (_patternConfig)
-            Copy(_patternConfig->Pattern);
-        else
-            Engine::SceneLog::Fault(this,
-                QStringLiteral("%1 uses a pattern asset but names none")
-                    .arg(Engine::SceneLog::Describe(this)));
-    }
+    CopyConfig(_useConfig, _patternConfig.data());
     _pattern->Initialize(_target, Settings());
 }
 

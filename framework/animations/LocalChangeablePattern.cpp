@@ -40,14 +40,7 @@ void LocalChangeablePattern::PerformMove(bool isInstantly, std::function<void()>
         goal += QVector3D(
             static_cast<float>(_startLocalPosition.x()), static_cast<float>(_startLocalPosition.y()), 0.0F);
     Tween(
-        *state, isInstantly,
-        [target = _target, operation, from, goal](float t) {
-            if (!target)
-                return;
-            Engine::RectTransform moved(target);
-            TransformMotion::Write(operation, moved, from + (goal - from) * t);
-        },
-        std::move(onComplete));
+        *state, isInstantly, TransformMotion::Towards(_target, operation, from, goal), std::move(onComplete));
 }
 
 } // namespace tamzo::Animations

@@ -38,7 +38,6 @@ public:
     /// Takes the item's present place as the base of the move offsets.
     Q_INVOKABLE void RefreshStartPosition();
     [[nodiscard]] int TweenableCount() const override { return MoveingPlatformPosition.Count(); }
-    [[nodiscard]] QPointF StartLocalPosition() const { return _startLocalPosition; }
 
     QQmlListProperty<TweenableVector> States() { return MoveingPlatformPosition.Property(this); }
 

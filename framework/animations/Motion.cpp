@@ -12,7 +12,12 @@ void Motion::Start(double duration, Engine::Ease ease, Engine::Clock clock, std:
     raw->onEnd = std::move(onEnd);
     _running = std::move(running);
     raw->task = Engine::Tween(
-        duration, ease, [raw](float t) { raw->apply(t); }, clock);
+        duration, ease,
+        [raw](float t) {
+            if (raw->apply)
+                raw->apply(t);
+        },
+        clock);
     raw->task.OnDone(
         [this, raw] { raw->finish = Engine::FrameLoop::Current().EndOfFrame([this, raw] { Finish(raw); }); });
 }
@@ -27,7 +32,8 @@ void Motion::Complete()
     if (!_running)
         return;
     auto running = std::move(_running);
-    running->apply(1.0F);
+    if (running->apply)
+        running->apply(1.0F);
     running->task = {};
     auto onEnd = std::move(running->onEnd);
     running.reset();

@@ -15,7 +15,8 @@ namespace tamzo::Animations {
 
 /// One running tween with an end: the handle that animations keep of what they are doing now.
 ///
-/// `apply` gets the eased progress from 0 to 1 every frame, and exactly 1 at the end. The end runs at
+/// `apply` gets the eased progress from 0 to 1 every frame, and exactly 1 at the end; without one, the
+/// motion is a wait. The end runs at
 /// the end of the frame in which the tween finishes, outside the tween, so it may start another motion
 /// on this very handle or stop it. Starting again, stopping, destroying the handle or destroying the
 /// object it is bound to cancels the motion: its end never runs.

@@ -1,7 +1,5 @@
 #include "framework/animations/TextColorAnimation.h"
 
-#include "engine/scene/SceneLog.h"
-
 namespace tamzo::Animations {
 
 TextColorAnimation::TextColorAnimation(QObject* parent)
@@ -11,26 +9,12 @@ TextColorAnimation::TextColorAnimation(QObject* parent)
 
 void TextColorAnimation::Copy(MovePattern* pattern)
 {
-    auto* same = qobject_cast<TextColorPattern*>(pattern);
-    if (same == nullptr) {
-        Engine::SceneLog::Fault(this,
-            QStringLiteral("%1 can only take a pattern of its own kind")
-                .arg(Engine::SceneLog::Describe(this)));
-        return;
-    }
-    _pattern->Copy(*same);
+    CopySameKind(*_pattern, pattern);
 }
 
 void TextColorAnimation::OnCreated()
 {
-    if (_useConfig) {
-        if (_patternConfig)
-            Copy(_patternConfig->Pattern);
-        else
-            Engine::SceneLog::Fault(this,
-                QStringLiteral("%1 uses a pattern asset but names none")
-                    .arg(Engine::SceneLog::Describe(this)));
-    }
+    CopyConfig(_useConfig, _patternConfig.data());
     _pattern->Initialize(_target, Settings());
 }
 

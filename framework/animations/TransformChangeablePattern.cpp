@@ -31,14 +31,7 @@ void TransformChangeablePattern::PerformMove(bool isInstantly, std::function<voi
     const QPointF place = Engine::RectTransform(state->TransformToGo).LocalPosition();
     const QVector3D goal(static_cast<float>(place.x()), static_cast<float>(place.y()), 0.0F);
     Tween(
-        *state, isInstantly,
-        [target = _target, operation, from, goal](float t) {
-            if (!target)
-                return;
-            Engine::RectTransform moved(target);
-            TransformMotion::Write(operation, moved, from + (goal - from) * t);
-        },
-        std::move(onComplete));
+        *state, isInstantly, TransformMotion::Towards(_target, operation, from, goal), std::move(onComplete));
 }
 
 } // namespace tamzo::Animations

@@ -2,7 +2,11 @@
 
 #include "engine/scene/RectTransform.h"
 
+#include <QPointer>
+#include <QQuickItem>
 #include <QVector3D>
+
+#include <functional>
 
 namespace tamzo::Animations {
 
@@ -49,6 +53,18 @@ public:
         default:
             break;
         }
+    }
+
+    /// What a tween applies to take `target`'s `operation` from `from` to `goal`; nothing once it is gone.
+    static std::function<void(float)> Towards(
+        QPointer<QQuickItem> target, int operation, QVector3D from, QVector3D goal)
+    {
+        return [target = std::move(target), operation, from, goal](float t) {
+            if (!target)
+                return;
+            Engine::RectTransform moved(target);
+            Write(operation, moved, from + (goal - from) * t);
+        };
     }
 };
 

@@ -1,5 +1,7 @@
 #include "framework/animations/TweenableAnimation.h"
 
+#include "engine/scene/SceneLog.h"
+
 namespace tamzo::Animations {
 
 TweenableAnimation::TweenableAnimation(QObject* parent)
@@ -8,6 +10,18 @@ TweenableAnimation::TweenableAnimation(QObject* parent)
 { }
 
 TweenableAnimation::~TweenableAnimation() = default;
+
+void TweenableAnimation::FaultOtherKind()
+{
+    Engine::SceneLog::Fault(this,
+        QStringLiteral("%1 can only take a pattern of its own kind").arg(Engine::SceneLog::Describe(this)));
+}
+
+void TweenableAnimation::FaultNoConfig()
+{
+    Engine::SceneLog::Fault(
+        this, QStringLiteral("%1 uses a pattern asset but names none").arg(Engine::SceneLog::Describe(this)));
+}
 
 void TweenableAnimation::Play()
 {

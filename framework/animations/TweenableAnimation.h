@@ -42,10 +42,31 @@ protected:
     virtual void OnCreated() = 0;
 
     void Awake() override { OnCreated(); }
+    /// Takes `pattern`'s states into `own` when it is of the same kind, and says so in the log when not.
+    template <typename P> void CopySameKind(P& own, MovePattern* pattern)
+    {
+        if (auto* same = qobject_cast<P*>(pattern))
+            own.Copy(*same);
+        else
+            FaultOtherKind();
+    }
+    /// Takes the pattern of the asset `config` when `useConfig` asks for one, and says so when it names none.
+    template <typename SO> void CopyConfig(bool useConfig, const SO* config)
+    {
+        if (!useConfig)
+            return;
+        if (config != nullptr)
+            Copy(config->Pattern);
+        else
+            FaultNoConfig();
+    }
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void FaultOtherKind();
+    void FaultNoConfig();
+
     AdditionalSettings* _settings;
 };
 

@@ -133,7 +133,7 @@ void ScenesLoader::UnloadScene(const QString& sceneCode, std::function<void()> o
     if (data.State != LoadingState::Loaded)
         return;
     data.State = LoadingState::Unloading;
-    const auto finish = [this, &data, onUnload = std::move(onUnload)] {
+    const auto finish = [&data, onUnload = std::move(onUnload)] {
         data.State = LoadingState::Unloaded;
         data.Scene = nullptr;
         if (onUnload)

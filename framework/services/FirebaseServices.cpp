@@ -171,7 +171,7 @@ void FirebaseServices::DeleteData(const std::string& saveName)
     }
     Operation removal;
     removal.remove = true;
-    removal.callbacks.push_back([this, saveName](bool ok) {
+    removal.callbacks.emplace_back([this, saveName](bool ok) {
         if (ok)
             DebugLog(saveName + " removed");
     });

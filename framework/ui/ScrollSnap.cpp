@@ -1,6 +1,9 @@
 #include "framework/ui/ScrollSnap.h"
 
 #include "engine/core/Tween.h"
+#include "engine/scene/SceneLog.h"
+
+#include <QMetaObject>
 
 #include <algorithm>
 #include <cmath>
@@ -13,18 +16,28 @@ ScrollSnap::ScrollSnap(QObject* parent)
 
 ScrollSnap::~ScrollSnap() = default;
 
-void ScrollSnap::Start()
+void ScrollSnap::SetFlickable(QQuickItem* flickable)
 {
-    if (!_flickable)
+    if (flickable == _flickable)
         return;
-    connect(_flickable, SIGNAL(dragStarted()), this, SLOT(OnDragStarted()));
-    connect(_flickable, SIGNAL(dragEnded()), this, SLOT(OnDragEnded()));
-    connect(_flickable, SIGNAL(contentWidthChanged()), this, SIGNAL(pageCountChanged()));
-    connect(_flickable, SIGNAL(contentHeightChanged()), this, SIGNAL(pageCountChanged()));
-    connect(_flickable, &QQuickItem::widthChanged, this, &ScrollSnap::pageCountChanged);
-    connect(_flickable, &QQuickItem::heightChanged, this, &ScrollSnap::pageCountChanged);
+    if (_flickable)
+        _flickable->disconnect(this);
+    _glide.Stop();
+    _flickable = flickable;
+    if (_flickable) {
+        const bool connected = connect(_flickable, SIGNAL(dragStarted()), this, SLOT(OnDragStarted()))
+            && connect(_flickable, SIGNAL(dragEnded()), this, SLOT(OnDragEnded()))
+            && connect(_flickable, SIGNAL(contentWidthChanged()), this, SIGNAL(pageCountChanged()))
+            && connect(_flickable, SIGNAL(contentHeightChanged()), this, SIGNAL(pageCountChanged()));
+        if (!connected)
+            Engine::SceneLog::Fault(
+                this, Engine::SceneLog::Describe(this) + QStringLiteral(": 'flickable' is no Flickable"));
+        connect(_flickable, &QQuickItem::widthChanged, this, &ScrollSnap::OnResized);
+        connect(_flickable, &QQuickItem::heightChanged, this, &ScrollSnap::OnResized);
+        _glide.BindTo(_flickable);
+    }
+    emit changed();
     emit pageCountChanged();
-    _glide.BindTo(_flickable);
 }
 
 double ScrollSnap::PageLength() const
@@ -36,11 +49,35 @@ double ScrollSnap::PageLength() const
 
 int ScrollSnap::PageCount() const
 {
+    if (_content) {
+        const auto children = _content->childItems();
+        return static_cast<int>(std::count_if(
+            children.begin(), children.end(), [](QQuickItem* child) { return child->isVisible(); }));
+    }
     const double length = PageLength();
-    if (!_flickable || length <= 0.0)
+    if (length <= 0.0)
         return 0;
     const double content = _flickable->property(_horizontal ? "contentWidth" : "contentHeight").toDouble();
     return std::max(1, static_cast<int>(std::lround(content / length)));
+}
+
+QQuickItem* ScrollSnap::CurrentItem() const
+{
+    if (!_content)
+        return nullptr;
+    int index = 0;
+    for (auto* child : _content->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (index++ == _currentPage)
+            return child;
+    }
+    return nullptr;
+}
+
+int ScrollSnap::Clamp(int page) const
+{
+    return std::clamp(page, 0, std::max(0, PageCount() - 1));
 }
 
 double ScrollSnap::Offset() const
@@ -65,12 +102,14 @@ void ScrollSnap::SetCurrent(int page)
 void ScrollSnap::OnDragStarted()
 {
     _glide.Stop();
+    const double length = PageLength();
+    _dragStartPage = length > 0.0 ? Clamp(static_cast<int>(std::lround(Offset() / length))) : 0;
 }
 
 void ScrollSnap::OnDragEnded()
 {
     const double length = PageLength();
-    if (!_flickable || length <= 0.0)
+    if (length <= 0.0)
         return;
     const double velocity
         = _flickable->property(_horizontal ? "horizontalVelocity" : "verticalVelocity").toDouble();
@@ -79,21 +118,23 @@ void ScrollSnap::OnDragEnded()
     const double at = Offset() / length;
     int page = static_cast<int>(std::lround(at));
     if (velocity > FLICK_SPEED)
-        page = static_cast<int>(std::ceil(at));
+        page = std::max(page, _dragStartPage + 1);
     else if (velocity < -FLICK_SPEED)
-        page = static_cast<int>(std::floor(at));
+        page = std::min(page, _dragStartPage - 1);
+    else if (page == _dragStartPage && at - _dragStartPage > TURN_SHARE)
+        page = _dragStartPage + 1;
+    else if (page == _dragStartPage && at - _dragStartPage < -TURN_SHARE)
+        page = _dragStartPage - 1;
     ChangePage(page);
 }
 
 void ScrollSnap::ChangePage(int page)
 {
-    const int count = PageCount();
-    if (count == 0)
+    SetCurrent(Clamp(page));
+    if (!_flickable || PageLength() <= 0.0)
         return;
-    page = std::clamp(page, 0, count - 1);
-    SetCurrent(page);
     const double from = Offset();
-    const double goal = page * PageLength();
+    const double goal = _currentPage * PageLength();
     _glide.Start(
         _duration, Engine::Ease::OutCubic, Engine::Clock::Unscaled,
         [this, from, goal](float t) { SetOffset(from + (goal - from) * t); }, nullptr);
@@ -101,13 +142,24 @@ void ScrollSnap::ChangePage(int page)
 
 void ScrollSnap::SetPage(int page)
 {
-    const int count = PageCount();
-    if (count == 0)
-        return;
-    page = std::clamp(page, 0, count - 1);
     _glide.Stop();
-    SetCurrent(page);
-    SetOffset(page * PageLength());
+    SetCurrent(Clamp(page));
+    SetOffset(_currentPage * PageLength());
+}
+
+void ScrollSnap::Rebuild()
+{
+    emit pageCountChanged();
+    SetCurrent(Clamp(_currentPage));
+    // The page at the same index may be another one now.
+    emit currentPageChanged();
+    SetPage(_currentPage);
+}
+
+void ScrollSnap::OnResized()
+{
+    emit pageCountChanged();
+    SetPage(_currentPage);
 }
 
 } // namespace tamzo::UI

@@ -56,7 +56,7 @@ void StateSlider::SetState(int position)
                                  .toStdString());
     }
     if (_changeColorOnSwitch && _stateImage && position < _stateColors.size()) {
-        const QColor from = _stateImage->property("color").value<QColor>();
+        const auto from = _stateImage->property("color").value<QColor>();
         const QColor goal = _stateColors[position];
         _colorMotion.Start(
             _duration, Engine::Ease::InOutSine, Engine::Clock::Scaled,

@@ -3,7 +3,7 @@
 namespace tamzo::UI {
 
 Swiper::Swiper(
-    std::vector<SwiperElement*> elements, Engine::Callback<> onSwipe, Engine::Callback<> onSwipeEnd)
+    const std::vector<SwiperElement*>& elements, Engine::Callback<> onSwipe, Engine::Callback<> onSwipeEnd)
     : _onSwipe(std::move(onSwipe))
     , _onSwipeEnd(std::move(onSwipeEnd))
 {

@@ -15,16 +15,15 @@ namespace tamzo::UI {
 class Swiper
 {
 public:
-    Swiper(std::vector<SwiperElement*> elements, Engine::Callback<> onSwipe, Engine::Callback<> onSwipeEnd);
+    Swiper(const std::vector<SwiperElement*>& elements, Engine::Callback<> onSwipe,
+        Engine::Callback<> onSwipeEnd);
     Swiper(const Swiper&) = delete;
     Swiper& operator=(const Swiper&) = delete;
 
     void Swipe(bool right);
 
     [[nodiscard]] const Engine::Callback<>& OnSwipe() const { return _onSwipe; }
-    void SetOnSwipe(Engine::Callback<> onSwipe) { _onSwipe = std::move(onSwipe); }
     [[nodiscard]] const Engine::Callback<>& OnSwipeEnd() const { return _onSwipeEnd; }
-    void SetOnSwipeEnd(Engine::Callback<> onSwipeEnd) { _onSwipeEnd = std::move(onSwipeEnd); }
 
 private:
     void OnSwipeTransitionEnd();

@@ -80,35 +80,12 @@ Item {
         }
     }
 
-    CanvasGroupAnimation {
-        id: fade
-        target: dialog
-        pattern {
-            behaviour: MovePattern.UntilEnd
-            tweenableFloatPosition: [
-                TweenableFloat { value: 0; duration: Theme.panelSeconds; ease: TweenableValue.InQuad },
-                TweenableFloat { value: 1; duration: Theme.panelSeconds; ease: TweenableValue.OutQuad }
-            ]
-        }
-    }
-    LocalChangeableAnimation {
-        id: grow
-        target: sheet
-        pattern {
-            behaviour: MovePattern.UntilEnd
-            operation: LocalChangeablePattern.Scale
-            moveingPlatformPosition: [
-                TweenableVector { positionToGoLocal: Qt.vector3d(0.9, 0.9, 1); duration: Theme.panelSeconds; ease: TweenableValue.InQuad },
-                TweenableVector { positionToGoLocal: Qt.vector3d(1, 1, 1); duration: Theme.panelSeconds; ease: TweenableValue.OutBack }
-            ]
-        }
-    }
-    PanelAnimator {
-        id: animator
+    PanelMotion {
+        id: motion
         panel: dialog
-        raycastBlocker: scrim
-        mainAnimation: fade
-        animations: [grow]
+        card: sheet
+        blocker: scrim
+        startScale: 0.9
     }
     SoundPlayer {
         id: sound
@@ -117,7 +94,7 @@ Item {
     ConfirmAction {
         id: confirm
         objectName: "dialog.action"
-        panelController: animator
+        panelController: motion.animator
         panelHeadImage: sheet
         soundPlayer: sound
         header: sheet.titleLabel

@@ -19,7 +19,7 @@ Item {
     property real panelWidth: Math.min(width - 24, 400)
     default property alias content: panel.content
     readonly property alias body: panel.body
-    readonly property alias animator: animator
+    readonly property alias animator: motion.animator
     // Opens and closes on real time: for a panel that stops the game's time (the pause menu).
     property bool ignoreTimeScale: false
     signal closeRequested()
@@ -34,36 +34,12 @@ Item {
         transformOrigin: Item.Center
         onCloseRequested: sheet.closeRequested()
     }
-    CanvasGroupAnimation {
-        id: fade
-        target: sheet
-        additionalSettings.ignoreTimeScale: sheet.ignoreTimeScale
-        pattern {
-            behaviour: MovePattern.UntilEnd
-            tweenableFloatPosition: [
-                TweenableFloat { value: 0; duration: Theme.panelSeconds; ease: TweenableValue.InQuad },
-                TweenableFloat { value: 1; duration: Theme.panelSeconds; ease: TweenableValue.OutQuad }
-            ]
-        }
-    }
-    LocalChangeableAnimation {
-        id: grow
-        target: panel
-        additionalSettings.ignoreTimeScale: sheet.ignoreTimeScale
-        pattern {
-            behaviour: MovePattern.UntilEnd
-            operation: LocalChangeablePattern.Scale
-            moveingPlatformPosition: [
-                TweenableVector { positionToGoLocal: Qt.vector3d(0.9, 0.9, 1); duration: Theme.panelSeconds; ease: TweenableValue.InQuad },
-                TweenableVector { positionToGoLocal: Qt.vector3d(1, 1, 1); duration: Theme.panelSeconds; ease: TweenableValue.OutBack }
-            ]
-        }
-    }
-    PanelAnimator {
-        id: animator
+    PanelMotion {
+        id: motion
         panel: sheet
-        raycastBlocker: scrim
-        mainAnimation: fade
-        animations: [grow]
+        card: panel
+        blocker: scrim
+        startScale: 0.9
+        ignoreTimeScale: sheet.ignoreTimeScale
     }
 }

@@ -25,6 +25,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <exception>
 #include <iostream>
 
 using namespace tamzo;
@@ -73,9 +74,8 @@ bool SetUp(LoopbackServer& server, const QString& scenario, std::string& refresh
     }
     return true;
 }
-} // namespace
 
-int main(int argc, char* argv[])
+int Run(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     const auto arguments = QCoreApplication::arguments();
@@ -115,4 +115,14 @@ int main(int argc, char* argv[])
     if (!driver.waitForStarted())
         return Fail(QStringLiteral("cannot start %1").arg(arguments[1])), 2;
     return QCoreApplication::exec();
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& fault) {
+        return Fail(QStringLiteral("stopped: %1").arg(QString::fromUtf8(fault.what()))), 2;
+    }
 }

@@ -227,7 +227,7 @@ void LoopbackServer::Handle(QTcpSocket* socket, Request request)
         socket->abort();
         return;
     case Fault::Hang:
-        _hung.push_back(socket);
+        _hung.emplace_back(socket);
         return;
     case Fault::Hold:
     case Fault::None:
@@ -256,7 +256,7 @@ std::string LoopbackServer::UserOfToken(const std::string& token) const
 
 LoopbackServer::Answer LoopbackServer::Serve(const Request& request)
 {
-    const Answer badRequest {400, R"({"error":"invalid_grant"})"};
+    Answer badRequest {400, R"({"error":"invalid_grant"})"};
     switch (request.Kind) {
     case Route::GoogleToken: {
         auto form = ParseForm(QByteArray::fromStdString(request.Body));

@@ -55,12 +55,15 @@ protected:
                 warnings.push_back(error.toString().toStdString());
         });
     }
+
+public:
     ~QmlTest() override
     {
         window.reset();
         delete root;
     }
 
+protected:
     /// Makes the scene `qml` (imports included by the caller) inside the window; null on failure.
     QObject* Make(const QByteArray& qml)
     {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/core/Json.h"
+
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tamzo::Tests {
 
@@ -32,7 +36,7 @@ public:
     /// Writes `text` to `relative`, creating its folders.
     std::filesystem::path Write(std::string_view relative, std::string_view text) const
     {
-        const auto path = _path / relative;
+        auto path = _path / relative;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
         return path;
@@ -47,6 +51,16 @@ inline std::string ReadFile(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+/// The records of a JSON-lines file, one a line.
+inline std::vector<Engine::Json> ReadJsonLines(const std::filesystem::path& path)
+{
+    std::vector<Engine::Json> lines;
+    std::istringstream text(ReadFile(path));
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(Engine::Json::parse(line));
+    return lines;
 }
 
 } // namespace tamzo::Tests

@@ -22,7 +22,7 @@ template <typename E> std::string Name(E value)
 }
 
 // The largest whole number that a range drawn from x up to but excluding y can give.
-int Top(IntPair range)
+int Top(Engine::Vector2Int range)
 {
     return range.y > range.x ? range.y - 1 : range.x;
 }
@@ -517,7 +517,8 @@ void ContentCheck::CheckQuests()
             const std::string place = at + "[" + std::to_string(i) + "]";
             kinds.insert(quest->Type);
             const auto* item = dynamic_cast<const ItemQuestSO*>(quest.get());
-            const bool exact = typeid(*quest) == typeid(ItemQuestSO);
+            const QuestSO& asked = *quest;
+            const bool exact = typeid(asked) == typeid(ItemQuestSO);
             switch (quest->Type) {
             case QuestSO::QuestType::None:
                 Fault<QuestsDictSO>(place + ".Type", "a quest asks for something");
@@ -798,9 +799,8 @@ void ContentCheck::CheckPlaces()
                     "nothing unlocks a hidden place without a record of its own");
         }
         // A sequence walks only to destinations of the districts in which its button shows.
-        const auto shows = [&district](CategorysKeys::CategoryType category) {
-            return std::find(district.Categorys.begin(), district.Categorys.end(), category)
-                != district.Categorys.end();
+        const auto shows = [&categorys = district.Categorys](CategorysKeys::CategoryType category) {
+            return std::find(categorys.begin(), categorys.end(), category) != categorys.end();
         };
         if (shows(CategorysKeys::CategoryType::Study)) {
             for (const auto& [education, study] : _library.Get<StudiesDictSO>().Studies) {

@@ -367,7 +367,7 @@ bool Monkey::DoubleTap()
     const QStringList controls = Controls();
     if (controls.isEmpty())
         return true;
-    const QString name = controls[Pick(static_cast<int>(controls.size()))];
+    const QString& name = controls[Pick(static_cast<int>(controls.size()))];
     if (!Play(QStringLiteral("tap"), {name}))
         return false;
     return !Tappable(name) || Play(QStringLiteral("tap"), {name});

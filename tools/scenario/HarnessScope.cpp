@@ -6,8 +6,8 @@
 #include "engine/platform/audio/AudioManager.h"
 #include "engine/scene/IInitializable.h"
 #include "framework/save/SaveManager.h"
-#include "game/model/config/ContentAssets.h"
 #include "game/model/config/ContentLibrary.h"
+#include "game/model/config/OfferContent.h"
 #include "game/model/save/UserData.h"
 #include "game/model/world/PanelsHandler.h"
 #include "game/model/world/TimeScaleHandler.h"
@@ -18,23 +18,6 @@
 namespace tamzo::Scenario {
 
 using AttributeType = GameData::AttributeKeys::AttributeType;
-
-namespace {
-/// Offers every configuration asset of the content under its own type, as the game's scope does.
-struct AssetRegistrar
-{
-    Engine::Container& container;
-    const std::shared_ptr<const GameData::ContentLibrary>& library;
-
-    template <typename T, typename Member> void Table(Member /*table*/) { Offer<T>(); }
-    template <typename T> void Object() { Offer<T>(); }
-    template <typename T> void Several() { }
-    template <typename T> void Offer()
-    {
-        container.RegisterInstance<T>(std::const_pointer_cast<T>(library->Shared<T>()));
-    }
-};
-} // namespace
 
 HarnessScope::HarnessScope(QQuickItem* parent)
     : LifetimeScope(parent)
@@ -66,8 +49,7 @@ void HarnessScope::Configure(Engine::Container& container)
     _settings = settings;
     container.RegisterInstance(_slot);
     container.RegisterInstance(std::move(settings));
-    AssetRegistrar registrar {container, content};
-    GameData::ContentAssets::ForEach(registrar);
+    GameData::OfferContent(container, *content);
     auto timeScale = std::make_shared<Gameplay::TimeScaleHandler>(_slot->World, _lifetime);
     container.RegisterInstance<Gameplay::PanelsHandler>(std::make_shared<Gameplay::PanelsHandler>(timeScale));
     container.RegisterInstance<Gameplay::TimeScaleHandler>(std::move(timeScale));
@@ -206,11 +188,6 @@ void HarnessScope::AddAccount(int amount)
 void HarnessScope::AddSavings(int amount)
 {
     _settings->Intercurrency.Set(_settings->Intercurrency.Value() + amount);
-}
-
-void HarnessScope::UnlockInvesting()
-{
-    _slot->Player->Buisness->IsInvestUnlocked.Set(true);
 }
 
 namespace {

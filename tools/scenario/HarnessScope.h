@@ -50,8 +50,6 @@ public:
     Q_INVOKABLE void AddAccount(int amount);
     /// The savings put by in the menu, as its adverts would add to them.
     Q_INVOKABLE void AddSavings(int amount);
-    /// The business centre's investment account, opened.
-    Q_INVOKABLE void UnlockInvesting();
     /// A fraction's quests done so far, as playing its earlier quests would leave them.
     Q_INVOKABLE void SetQuestsDone(const QString& fraction, int done);
     /// The character stands at `destination` of its district, as a walk or a taxi would leave it.

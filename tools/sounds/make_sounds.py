@@ -7,6 +7,7 @@ Everything is made here: additive tones, filtered noise and envelopes in
 Python, room and reverb through sox, Ogg Vorbis through oggenc.  Every
 generator draws from its own fixed seed, so running the script twice writes
 the same audio.  Each file is levelled to its class in library.LEVELS.
+Needs the packages in tools/packages-sound.txt.
 """
 
 import argparse

@@ -22,7 +22,7 @@ public:
     using Callback = std::function<void(const HttpResponse&)>;
 
     /// The largest answer taken; a longer one fails.
-    static constexpr qint64 MAX_BODY = 16 * 1024 * 1024;
+    static constexpr qint64 MAX_BODY = qint64 {16} * 1024 * 1024;
 
     HttpClient();
     ~HttpClient();

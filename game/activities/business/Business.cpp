@@ -113,7 +113,7 @@ void Business::Initialize()
         if (reputation == player.Reputations.end())
             continue;
         reputation->second->Value().Subscribe(
-            this, [this, fraction](int value) { ReputationChanged(fraction, value); });
+            this, [this, type = fraction](int value) { ReputationChanged(type, value); });
     }
     player.Buisness->IsUnlocked.Subscribe(this, &Business::UnlockChanged);
     // Opening, paying or closing one changes its line and what its fraction shows next.
@@ -194,7 +194,7 @@ void Business::MakeButton(
     item->setObjectName(QStringLiteral("business.") + TypeName(type));
     item->setHeight(BUTTON_HEIGHT);
     if (button->Image)
-        button->Image->setProperty("color", UI::ToQColor(buisness.Color));
+        button->Image->setProperty("color", Addons::Extensions::ToQColor(buisness.Color));
     if (button->TextTmp) {
         button->TextTmp->SetColor(Qt::white);
         button->TextTmp->SetArguments(
@@ -321,7 +321,7 @@ void Business::OnNewDay()
     auto& player = GetPlayer();
     const auto tax = [this, &player] { return GetTax(player, *_buisnessDictSO, *_reputationsDictSO); };
     const auto result = Settle(player, *_buisnessDictSO, tax,
-        [](GameData::IntPair range) { return Engine::Random::Shared().Range(range.x, range.y); });
+        [](Engine::Vector2Int range) { return Engine::Random::Shared().Range(range.x, range.y); });
     for (const auto& [type, record] : player.Buisness->Buisnesses)
         UpdateStatus(type);
     if (_profitEffect && _positiveNegativeColors.size() >= 2)

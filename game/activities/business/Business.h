@@ -85,7 +85,7 @@ public:
         bool FellIntoDebt = false;
     };
     /// A draw of a whole number from a range's x up to, not including, its y.
-    using Draw = std::function<int(GameData::IntPair)>;
+    using Draw = std::function<int(Engine::Vector2Int)>;
 
     explicit Business(QObject* parent = nullptr);
     ~Business() override;

@@ -140,13 +140,12 @@ void OpenBusiness::Fill()
         name->SetArguments({{QStringLiteral("Reputation"), QString()}});
         name->SetCaption(QString::fromStdString(buisness->Name.ToText()));
     }
-    const auto colour = UI::ToEngineColor(buisness->Color);
+    const auto colour = buisness->Color;
     SetColor(_infoColor, colour);
     SetColor(_infoColorDark, Extensions::MakeDarker(colour, BAND_DARKER));
     if (const auto fraction = _reputationsDictSO->Reputations.find(_reputationType);
         fraction != _reputationsDictSO->Reputations.end())
-        SetColor(_reputationCircle,
-            Extensions::MakeDarker(UI::ToEngineColor(fraction->second.Color), CIRCLE_DARKER));
+        SetColor(_reputationCircle, Extensions::MakeDarker(fraction->second.Color, CIRCLE_DARKER));
 
     UI::SetText(
         _reputationRequiredTmp, Text(_reputationRequiredStr) + ": " + std::to_string(reputationRequired));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/ObjectPool.h"
+#include "framework/addons/Extensions.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/activities/crafting/ItemResult.h"
 #include "game/activities/crafting/UIRecipe.h"
@@ -64,7 +65,8 @@ QColor Craft::RarityColor(ItemType type) const
     if (item == nullptr)
         return Qt::white;
     const auto rarity = _raritysDictSO->Raritys.find(item->Rariry);
-    return rarity == _raritysDictSO->Raritys.end() ? QColor(Qt::white) : UI::ToQColor(rarity->second.Color);
+    return rarity == _raritysDictSO->Raritys.end() ? QColor(Qt::white)
+                                                   : Addons::Extensions::ToQColor(rarity->second.Color);
 }
 
 int Craft::Rarity(const GameData::RecipeSO& recipe) const

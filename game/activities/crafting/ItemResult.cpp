@@ -123,7 +123,7 @@ void ItemResult::ShowItem(const Item& item)
         _uiItem->Initialize(item.Data, *info);
     if (const auto rarity = _raritysDictSO->Raritys.find(info->Rariry);
         _rarityImage && rarity != _raritysDictSO->Raritys.end())
-        _rarityImage->setProperty("color", UI::ToQColor(rarity->second.Color));
+        _rarityImage->setProperty("color", Addons::Extensions::ToQColor(rarity->second.Color));
 }
 
 } // namespace tamzo::Gameplay

@@ -3,8 +3,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/IInitializable.h"
 #include "engine/scene/Inject.h"
+#include "framework/ui/ScrollSnap.h"
 #include "game/activities/districts/CategorysControllerCategory.h"
-#include "game/activities/districts/ScrollSnap.h"
 #include "game/model/config/CategorysKeys.h"
 #include "game/model/config/DistrictsDictSO.h"
 #include "game/model/save/SlotSave.h"
@@ -28,7 +28,7 @@ class CategorysController : public Engine::Behaviour, public GameBehaviour::IIni
     QML_ELEMENT
     /// Authored as `{ "Homelessing": { "main": streetPage, "button": streetTab }, ... }`.
     Q_PROPERTY(QVariantMap categorys READ Categorys WRITE SetCategorys REQUIRED)
-    Q_PROPERTY(tamzo::Gameplay::ScrollSnap* scrollSnap MEMBER _scrollSnap REQUIRED)
+    Q_PROPERTY(tamzo::UI::ScrollSnap* scrollSnap MEMBER _scrollSnap REQUIRED)
     /// Holds the pages and buttons of the categories that the district does not offer, hidden.
     Q_PROPERTY(QQuickItem* unactiveContainer MEMBER _unactiveContainer REQUIRED)
     /// Holds the pages shown, the fixed ones first.
@@ -60,7 +60,7 @@ private:
     int _startOrder = 0;
     QVariantMap _authored;
     tsl::ordered_map<CategoryType, std::unique_ptr<Category>> _categorys;
-    QPointer<ScrollSnap> _scrollSnap;
+    QPointer<UI::ScrollSnap> _scrollSnap;
     QPointer<QQuickItem> _unactiveContainer;
     QPointer<QQuickItem> _mainContainer;
     QPointer<QQuickItem> _downUIContainer;

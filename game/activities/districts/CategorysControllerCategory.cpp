@@ -33,7 +33,7 @@ CategorysControllerCategory::~CategorysControllerCategory()
 }
 
 void CategorysControllerCategory::Setup(
-    QQuickItem* unactive, QQuickItem* main, QQuickItem* downUI, ScrollSnap* scrollSnap)
+    QQuickItem* unactive, QQuickItem* main, QQuickItem* downUI, UI::ScrollSnap* scrollSnap)
 {
     _unactiveContainer = unactive;
     _mainContainer = main;
@@ -68,7 +68,7 @@ QQuickItem* CategorysControllerCategory::ButtonItem() const
 void CategorysControllerCategory::GoToPanel()
 {
     if (_scrollSnap)
-        _scrollSnap->GoToPanel(_order);
+        _scrollSnap->ChangePage(_order);
 }
 
 } // namespace tamzo::Gameplay

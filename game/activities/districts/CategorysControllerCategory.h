@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/activities/districts/ScrollSnap.h"
+#include "framework/ui/ScrollSnap.h"
 #include "game/ui/widgets/UIIconButton.h"
 
 #include <QMetaObject>
@@ -20,7 +20,7 @@ public:
     CategorysControllerCategory& operator=(const CategorysControllerCategory&) = delete;
 
     /// Keeps the containers and the pager, and lets the button scroll to the page.
-    void Setup(QQuickItem* unactive, QQuickItem* main, QQuickItem* downUI, ScrollSnap* scrollSnap);
+    void Setup(QQuickItem* unactive, QQuickItem* main, QQuickItem* downUI, UI::ScrollSnap* scrollSnap);
     /// Puts the page among the main panels and the button into the bottom bar, or both away.
     void SetActive(bool state);
     /// The page's place among the main panels; the page and the button both move to that sibling index.
@@ -38,7 +38,7 @@ private:
     QPointer<QQuickItem> _unactiveContainer;
     QPointer<QQuickItem> _mainContainer;
     QPointer<QQuickItem> _downUIContainer;
-    QPointer<ScrollSnap> _scrollSnap;
+    QPointer<UI::ScrollSnap> _scrollSnap;
     QPointer<QQuickItem> _main;
     QPointer<UI::UIIconButton> _button;
     QMetaObject::Connection _click;

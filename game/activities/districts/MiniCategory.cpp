@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Vector2.h"
 #include "engine/scene/SceneLog.h"
+#include "framework/addons/Extensions.h"
 #include "game/simulation/actions/steps/AddAttributesConstructable.h"
 #include "game/simulation/actions/steps/AddRandomEffectsConstructable.h"
 #include "game/simulation/actions/steps/MoneyOperationsConstructable.h"
@@ -85,13 +86,9 @@ void MiniCategory::Setup(MiniCategoryType type)
     if (_categoryTmp)
         _categoryTmp->SetCaption(QString::fromStdString(category.Name.ToText()));
     if (_categoryBackground)
-        _categoryBackground->setProperty("color",
-            QColor::fromRgbF(
-                category.MainColor.r, category.MainColor.g, category.MainColor.b, category.MainColor.a));
+        _categoryBackground->setProperty("color", Addons::Extensions::ToQColor(category.MainColor));
     if (_categoryOutline)
-        _categoryOutline->setProperty("color",
-            QColor::fromRgbF(
-                category.DesColor.r, category.DesColor.g, category.DesColor.b, category.DesColor.a));
+        _categoryOutline->setProperty("color", Addons::Extensions::ToQColor(category.DesColor));
     for (std::size_t i = 0; i < _buttons.size(); ++i) {
         auto& [button, sequence] = _buttons[i];
         GameTriggersConstructor::Steps steps;

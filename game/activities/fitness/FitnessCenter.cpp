@@ -40,7 +40,7 @@ FitnessCenter::~FitnessCenter()
 namespace {
 QColor Colour(const QVariant& value)
 {
-    const QColor colour = value.value<QColor>();
+    const auto colour = value.value<QColor>();
     return colour.isValid() ? colour : QColor(QStringLiteral("#3A6795"));
 }
 } // namespace

@@ -237,7 +237,7 @@ void ItemInfo::UpdateInfo()
     if (_raritysDictSO) {
         if (const auto rarity = _raritysDictSO->Raritys.find(itemSO->Rariry);
             rarity != _raritysDictSO->Raritys.end()) {
-            const QColor color = UI::ToQColor(rarity->second.Color);
+            const QColor color = Addons::Extensions::ToQColor(rarity->second.Color);
             UI::SetText(_rarityTmp, LocalizationManager::GetString(rarity->second.Name.ToText()));
             if (_rarityTmp)
                 _rarityTmp->SetColor(color);

@@ -77,7 +77,8 @@ QColor UIItem::RarityColor() const
     if (_itemSO == nullptr || !_rarityColors)
         return {};
     const auto found = _rarityColors->Raritys.find(_itemSO->Rariry);
-    return found == _rarityColors->Raritys.end() ? QColor() : ToQColor(found->second.Color);
+    return found == _rarityColors->Raritys.end() ? QColor()
+                                                 : Addons::Extensions::ToQColor(found->second.Color);
 }
 
 void UIItem::OnCountChanged(int count)
@@ -130,14 +131,14 @@ void UIItem::AddCallbacks(
     _onClick = std::move(onClick);
     if (!_draggableTrigger)
         return;
-    const auto start = QObject::connect(
-        _draggableTrigger, &Gameplay::DraggableTrigger::draggableStart, this, [this, onDragStart] {
+    const auto start = QObject::connect(_draggableTrigger, &Gameplay::DraggableTrigger::draggableStart, this,
+        [this, onDragStart = std::move(onDragStart)] {
             if (onDragStart)
                 onDragStart(_itemData);
             SetBeingDragged(true);
         });
     const auto drop = QObject::connect(_draggableTrigger, &Gameplay::DraggableTrigger::draggableDrop, this,
-        [this, onDrop](QPointF position) {
+        [this, onDrop = std::move(onDrop)](QPointF position) {
             // The drop may hand the tile back to its pool: the mark is cleared first.
             if (_isBeingDragged)
                 _droppedSincePress = true;

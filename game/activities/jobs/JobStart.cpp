@@ -1,6 +1,5 @@
 #include "game/activities/jobs/JobStart.h"
 
-#include "engine/core/Random.h"
 #include "engine/scene/SceneLog.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/simulation/actions/triggers/ShowMessageTrigger.h"
@@ -57,17 +56,15 @@ void JobStart::Open(FullJobType type)
 
     _cancelInteractable = true;
     if (data.IsWorking.Value() && data.ActiveJob.Value() == type) {
-        _signature = _writeSprites.value(0);
+        _signing.ShowSigned(_writeSprites.value(0));
         _signatureInteractable = false;
         _confirmInteractable = true;
         _confirmText = Text(_quitJob);
-        _stamped = true;
     } else {
         _confirmInteractable = false;
         _confirmText = Text(_setWrite);
         _signatureInteractable = true;
-        _signature.clear();
-        _stamped = false;
+        _signing.Clear();
     }
     _timeHandler->Add(0.0F);
     emit changed();
@@ -89,20 +86,12 @@ void JobStart::SetSignature()
     }
     _signatureInteractable = false;
     _cancelInteractable = false;
-    if (!_writeSprites.isEmpty())
-        _signature
-            = _writeSprites.at(Engine::Random::Shared().Range(0, static_cast<int>(_writeSprites.size())));
     data.SetJob(_job);
+    _signing.Sign(_writeSprites, _animationDelay, [this] {
+        emit changed();
+        emit signedEvent();
+    });
     emit changed();
-    _signing.push_back(SignAsync());
-}
-
-Engine::Task<void> JobStart::SignAsync()
-{
-    co_await Engine::Delay(_animationDelay);
-    _stamped = true;
-    emit changed();
-    emit signedEvent();
 }
 
 void JobStart::QuitJob()

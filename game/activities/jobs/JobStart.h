@@ -1,18 +1,16 @@
 #pragma once
 
-#include "engine/core/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Inject.h"
 #include "game/model/config/FullJobSO.h"
 #include "game/model/config/JobsDictSO.h"
 #include "game/model/save/SlotSave.h"
 #include "game/model/world/PanelsHandler.h"
+#include "game/ui/services/Signing.h"
 
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-
-#include <vector>
 
 namespace tamzo::Animations {
 class PanelAnimator;
@@ -78,12 +76,12 @@ public:
     [[nodiscard]] QString JobName() const { return _jobName; }
     [[nodiscard]] QString JobDescription() const { return _jobDescription; }
     [[nodiscard]] QString JobTerms() const { return _jobTerms; }
-    [[nodiscard]] QString Signature() const { return _signature; }
+    [[nodiscard]] QString Signature() const { return _signing.Signature(); }
     [[nodiscard]] bool SignatureInteractable() const { return _signatureInteractable; }
     [[nodiscard]] QString ConfirmText() const { return _confirmText; }
     [[nodiscard]] bool ConfirmInteractable() const { return _confirmInteractable; }
     [[nodiscard]] bool CancelInteractable() const { return _cancelInteractable; }
-    [[nodiscard]] bool Stamped() const { return _stamped; }
+    [[nodiscard]] bool Stamped() const { return _signing.Stamped(); }
 
 signals:
     void changed();
@@ -91,8 +89,6 @@ signals:
     void signedEvent();
 
 private:
-    Engine::Task<void> SignAsync();
-
     Engine::Inject<Save::SlotSave> _save {this, "save"};
     Engine::Inject<PanelsHandler> _timeHandler {this, "timeHandler"};
     Engine::Inject<const GameData::JobsDictSO> _jobs {this, "jobsDict"};
@@ -115,13 +111,11 @@ private:
     QString _jobName;
     QString _jobDescription;
     QString _jobTerms;
-    QString _signature;
     bool _signatureInteractable = false;
     QString _confirmText;
     bool _confirmInteractable = false;
     bool _cancelInteractable = false;
-    bool _stamped = false;
-    std::vector<Engine::Task<void>> _signing;
+    UI::Signing _signing;
 };
 
 } // namespace tamzo::Gameplay

@@ -174,11 +174,12 @@ void Map::MoveMark(QQuickItem* point)
     const QPointF from = mark.WorldPosition();
     QPointer<QQuickItem> target = _mark;
     QPointer<QQuickItem> goal = point;
-    _motion.Play(Engine::Tween(MARK_SECONDS, Engine::Ease::OutSine,
-                     [target, from, to](float t) {
-                         if (target)
-                             Engine::RectTransform(target).SetWorldPosition(from + (to - from) * t);
-                     }),
+    _motion.Start(
+        MARK_SECONDS, Engine::Ease::OutSine, Engine::Clock::Scaled,
+        [target, from, to](float t) {
+            if (target)
+                Engine::RectTransform(target).SetWorldPosition(from + (to - from) * t);
+        },
         [target, goal] {
             if (target && goal)
                 Engine::RectTransform(target).SetWorldPosition(Engine::RectTransform(goal).WorldPosition());

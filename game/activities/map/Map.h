@@ -8,13 +8,13 @@
 #include "engine/scene/Inject.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ObjectPool.h"
+#include "framework/animations/Motion.h"
 #include "game/activities/map/Movement.h"
 #include "game/model/config/DistrictsDictSO.h"
 #include "game/model/config/ItemsDictSO.h"
 #include "game/model/save/SlotSave.h"
 #include "game/model/world/PanelsHandler.h"
 #include "game/ui/rows/UIDestination.h"
-#include "game/ui/widgets/Motion.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -122,7 +122,6 @@ public:
 
     /// The pin of a place of the shown district, or none.
     [[nodiscard]] UI::UIDestination* Pin(DestinationType type) const;
-    [[nodiscard]] int PinCount() const { return static_cast<int>(_uiDestinations.size()); }
 
     Engine::Inject<Save::SlotSave> _save {this, "save"};
     Engine::Inject<PanelsHandler> _timeHandler {this, "timeHandler"};
@@ -149,7 +148,7 @@ private:
 
     tsl::ordered_map<DestinationType, QPointer<UI::UIDestination>> _uiDestinations;
     DestinationType _destinationToConfirm = DestinationType::VadorarezadeShop;
-    UI::Motion _motion;
+    Animations::Motion _motion;
     std::function<void()> _onDestinationMovedOnce;
     Engine::Subscription _languageWatch;
 

@@ -33,7 +33,7 @@ Engine::Task<void> DidAdorirLoadingScreenState::Load()
         explicit Running(bool& f)
             : flag(f)
         {
-            flag = true;
+            f = true;
         }
         ~Running() { flag = false; }
     } running(_isLoading);

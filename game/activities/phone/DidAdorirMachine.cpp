@@ -279,7 +279,7 @@ void DidAdorirMachine::WeatherState::OnEnter()
             item->setVisible(weather != nullptr);
         if (weather == nullptr)
             continue;
-        tile->SetInfo(UI::ToQColor(weather->Color), UI::ArtUrl(weather->Sprite),
+        tile->SetInfo(Addons::Extensions::ToQColor(weather->Color), UI::ArtUrl(weather->Sprite),
             QString::fromStdString(LocalizationManager::GetString(weather->Name.ToText())));
     }
 }

@@ -87,7 +87,6 @@ public:
     Q_INVOKABLE void Close();
     void Open(ReputationType fraction, int id, bool isCompleted);
 
-    [[nodiscard]] ReputationType QuestFraction() const { return _questFraction; }
     [[nodiscard]] int QuestFractionValue() const { return static_cast<int>(_questFraction); }
     [[nodiscard]] bool IsOpen() const { return _open; }
 
@@ -100,6 +99,8 @@ signals:
     void questChanged();
 
 private:
+    // The component's own start is the base's; the quest's start below is another thing.
+    using Engine::Behaviour::Start;
     [[nodiscard]] QuestsData& Quests() const { return *_save->Player->Quests; }
     [[nodiscard]] std::shared_ptr<GameData::QuestSO> QuestOf(ReputationType fraction) const;
     [[nodiscard]] std::shared_ptr<GameData::QuestSO> ChoosedQuest() const { return QuestOf(_questFraction); }

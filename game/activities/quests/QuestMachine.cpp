@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/FilledImage.h"
+#include "framework/addons/Extensions.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/activities/inventory/CharacterInventory.h"
 #include "game/activities/inventory/ChooseItemConstructable.h"
@@ -81,12 +82,6 @@ void QuestMachine::SetTakeQuestButtons(const QVariantMap& buttons)
         = UI::ReadSceneDictionary<ReputationType, QQuickItem>(buttons, this, "takeQuestButtons");
 }
 
-QQuickItem* QuestMachine::TakeQuestButton(ReputationType fraction) const
-{
-    const auto found = _takeQuestButtons.find(fraction);
-    return found == _takeQuestButtons.end() ? nullptr : found->second.data();
-}
-
 void QuestMachine::Initialize()
 {
     ResetLayout();
@@ -119,7 +114,8 @@ std::shared_ptr<GameData::QuestSO> QuestMachine::ActiveQuest() const
 QColor QuestMachine::FractionColor(ReputationType fraction) const
 {
     const auto found = _questDictSO->FractionColors.find(fraction);
-    return found == _questDictSO->FractionColors.end() ? QColor(Qt::white) : UI::ToQColor(found->second);
+    return found == _questDictSO->FractionColors.end() ? QColor(Qt::white)
+                                                       : Addons::Extensions::ToQColor(found->second);
 }
 
 bool QuestMachine::OnAnyStateEnter()

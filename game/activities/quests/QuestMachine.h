@@ -180,7 +180,6 @@ public:
 
     [[nodiscard]] QVariantMap TakeQuestButtons() const { return _authoredButtons; }
     void SetTakeQuestButtons(const QVariantMap& buttons);
-    [[nodiscard]] QQuickItem* TakeQuestButton(ReputationType fraction) const;
 
     Engine::Inject<Save::SlotSave> _save {this, "save"};
     Engine::Inject<GameData::QuestsDictSO> _questDictSO {this, "questDictSO"};

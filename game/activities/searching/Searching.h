@@ -159,7 +159,6 @@ public:
     [[nodiscard]] int ExperianceAchived() const { return _experianceAchived; }
     [[nodiscard]] QQuickItem* NextPile() const;
     [[nodiscard]] const std::vector<QPointer<UI::UITrashpile>>& Trashpiles() const { return _uiTrashpiles; }
-    [[nodiscard]] const std::vector<DropCollected>& DropsCollected() const { return _dropsCollected; }
     [[nodiscard]] const tsl::ordered_map<DistrictType, DropType>& Drops() const { return _drops; }
     [[nodiscard]] std::size_t CatchablesInPlay() const { return _uiPrefabs.size(); }
 

@@ -97,7 +97,6 @@ public:
 
     [[nodiscard]] bool SoldOut() const { return _soldOut; }
     [[nodiscard]] const tsl::ordered_map<ItemType, ActiveShopItem>& ShownItems() const { return _shopItems; }
-    [[nodiscard]] const std::vector<CategoryType>& SortsAvaible() const { return _sortsAvaible; }
     [[nodiscard]] QVariantMap ShopConfigs() const { return _authoredConfigs; }
     void SetShopConfigs(const QVariantMap& configs);
 

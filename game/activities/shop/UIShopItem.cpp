@@ -54,7 +54,7 @@ void UIShopItem::SetInfo(const std::shared_ptr<ShopItem>& offer, const GameData:
     if (_priceTmp)
         _priceTmp->SetText(PriceText(_cost, price, _currency, offer->Sale));
     if (const auto rarity = _raritys->Raritys.find(itemSO.Rariry); rarity != _raritys->Raritys.end()) {
-        const Engine::Color color = ToEngineColor(rarity->second.Color);
+        const Engine::Color color = rarity->second.Color;
         if (_itemRarity)
             _itemRarity->setProperty("color", Addons::Extensions::ToQColor(color));
         if (_itemRarityBorder)

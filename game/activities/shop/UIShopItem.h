@@ -70,7 +70,6 @@ public:
         const QString& cost, int price, const QString& currency, float sale);
 
     [[nodiscard]] QString ItemName() const;
-    [[nodiscard]] bool IsSubscribed() const { return _isSubscribed; }
 
     Engine::Inject<const GameData::RarityDictSO> _raritys {this, "raritys"};
 

@@ -118,7 +118,7 @@ void Diary::AddButton(WriteType type)
         button->TextTmp->SetFont(font);
     }
     if (button->Image)
-        button->Image->setProperty("color", UI::ToQColor(write->Color));
+        button->Image->setProperty("color", Addons::Extensions::ToQColor(write->Color));
     row->setHeight(BUTTON_HEIGHT);
     // Named after its note, so that a player (and a test) can tell the buttons apart.
     row->setObjectName(QStringLiteral("diary.note.")
@@ -153,7 +153,7 @@ void Diary::OpenWrite(WriteType type)
     if (_info)
         _info->setVisible(true);
     if (_writeImage)
-        _writeImage->setProperty("color", UI::ToQColor(write->Color));
+        _writeImage->setProperty("color", Addons::Extensions::ToQColor(write->Color));
     if (_writeName)
         _writeName->SetCaption(QString::fromStdString(write->Name.ToText()));
     UI::SetText(_writeDescription,

@@ -78,7 +78,6 @@ public:
     Engine::Task<bool> Trigger() override;
     TriggerSummary GetSummary() override { return {}; }
 
-    [[nodiscard]] EventManager* GetEventManager() const { return _eventManager; }
     [[nodiscard]] const Actions& GetActions() const { return _actions; }
     void SetActions(Actions actions) { _actions = std::move(actions); }
 

@@ -1,6 +1,5 @@
 #include "game/activities/study/Expelled.h"
 
-#include "engine/core/Random.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/ui/services/PanelAnimator.h"
 
@@ -21,9 +20,8 @@ void Expelled::Open(bool isPositive, const QString& description, const QString& 
     _isOpen = true;
     if (_panelAnimator)
         _panelAnimator->Open();
-    _signature.clear();
+    _signing.Clear();
     _signatureInteractable = true;
-    _stamped = false;
     if (_timeHandler)
         _timeHandler->Add(0.0F);
     emit changed();
@@ -31,20 +29,12 @@ void Expelled::Open(bool isPositive, const QString& description, const QString& 
 
 void Expelled::SetSignature()
 {
-    if (!_signaturesArray.isEmpty())
-        _signature = _signaturesArray.at(
-            Engine::Random::Shared().Range(0, static_cast<int>(_signaturesArray.size())));
+    _signing.Sign(_signaturesArray, _animationDelay, [this] {
+        _signatureInteractable = false;
+        emit changed();
+        emit signedEvent();
+    });
     emit changed();
-    _signing.push_back(SignAsync());
-}
-
-Engine::Task<void> Expelled::SignAsync()
-{
-    co_await Engine::Delay(_animationDelay);
-    _signatureInteractable = false;
-    _stamped = true;
-    emit changed();
-    emit signedEvent();
 }
 
 void Expelled::Close()

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Inject.h"
 #include "game/model/world/PanelsHandler.h"
+#include "game/ui/services/Signing.h"
 
 #include <QPointer>
 #include <QString>
@@ -52,9 +52,9 @@ public:
     [[nodiscard]] QString Header() const { return _header; }
     [[nodiscard]] QString Description() const { return _description; }
     [[nodiscard]] QString Rector() const { return _rector; }
-    [[nodiscard]] QString Signature() const { return _signature; }
+    [[nodiscard]] QString Signature() const { return _signing.Signature(); }
     [[nodiscard]] bool SignatureInteractable() const { return _signatureInteractable; }
-    [[nodiscard]] bool Stamped() const { return _stamped; }
+    [[nodiscard]] bool Stamped() const { return _signing.Stamped(); }
 
 signals:
     void changed();
@@ -62,8 +62,6 @@ signals:
     void signedEvent();
 
 private:
-    Engine::Task<void> SignAsync();
-
     Engine::Inject<PanelsHandler> _timeHandler {this, "timeHandler"};
     QPointer<Animations::PanelAnimator> _panelAnimator;
     QStringList _signaturesArray;
@@ -73,10 +71,8 @@ private:
     QString _header;
     QString _description;
     QString _rector;
-    QString _signature;
     bool _signatureInteractable = false;
-    bool _stamped = false;
-    std::vector<Engine::Task<void>> _signing;
+    UI::Signing _signing;
 };
 
 } // namespace tamzo::Gameplay

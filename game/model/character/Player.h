@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Reactive.h"
 #include "engine/core/ReactiveCollection.h"
 #include "engine/core/ReactiveDictionary.h"
@@ -19,7 +20,6 @@
 #include "game/model/character/ShopData.h"
 #include "game/model/character/StudyData.h"
 #include "game/model/character/WriteData.h"
-#include "game/model/config/Color.h"
 #include "game/model/config/DifficultySO.h"
 #include "game/model/config/PlayModeSO.h"
 #include "game/model/config/RecipeSO.h"
@@ -70,7 +70,7 @@ public:
         int Difficulty = 0;
         int PlayMode = 0;
         int Money = 0;
-        GameData::Color Color {1.0F, 0.0F, 0.0F, 1.0F};
+        Engine::Color Color {1.0F, 0.0F, 0.0F, 1.0F};
         std::vector<int> Recipes;
         tsl::ordered_map<int, Attribute::DataTransferObject> Attributes;
         /// Every reputation is present after loading, stored or not.
@@ -123,7 +123,7 @@ public:
     /// The one-line life story.
     Engine::ReactiveProperty<std::string> Destiny {std::string("N/A")};
     GameData::DifficultySO::Difficulty Difficulty = GameData::DifficultySO::Difficulty::Normal;
-    GameData::Color Color {0.4F, 0.8F, 0.35F, 1.0F};
+    Engine::Color Color {0.4F, 0.8F, 0.35F, 1.0F};
     GameData::PlayModeSO::PlayMode PlayMode = GameData::PlayModeSO::PlayMode::Casual;
     /// Cash in whole units.
     Engine::ReactiveProperty<int> Money;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/config/Color.h"
+#include "engine/core/Color.h"
 #include "game/model/config/LocalizedText.h"
 #include "game/model/config/Picture.h"
 
@@ -45,7 +45,7 @@ public:
     Q_ENUM(DifficultyType)
 
     Picture Image;
-    GameData::Color Color;
+    Engine::Color Color;
     std::string Id;
     LocalizedText Name;
     LocalizedText Description;

@@ -15,7 +15,7 @@ int Round(double value)
 }
 
 // An ease from the pair's x at 0 to its y at 1 along half a sine wave; it goes on waving past 1.
-double Sinusoid(double progress, IntPair range)
+double Sinusoid(double progress, Engine::Vector2Int range)
 {
     const double wave = (std::sin(progress * std::numbers::pi - std::numbers::pi / 2.0) + 1.0) / 2.0;
     return range.x + (range.y - range.x) * wave;
@@ -23,23 +23,23 @@ double Sinusoid(double progress, IntPair range)
 
 } // namespace
 
-IntPair BuisnessSO::GetIncomeRange(int level) const
+Engine::Vector2Int BuisnessSO::GetIncomeRange(int level) const
 {
     const double multiplier = 1.0 + static_cast<double>(IncomePerLevelMultiplier) * level;
     return {Round(multiplier * IncomeRange.x), Round(multiplier * IncomeRange.y)};
 }
 
-IntPair BuisnessSO::GetExpensesRange(int level) const
+Engine::Vector2Int BuisnessSO::GetExpensesRange(int level) const
 {
     const double share = static_cast<double>(ExpensesPerLevelDemultiplier) * level;
     const auto lower = [share](int bound) { return std::max(0, Round(bound - bound * share)); };
     return {lower(ExpensesRange.x), lower(ExpensesRange.y)};
 }
 
-IntPair BuisnessSO::GetRevenueRange(float tax, int level) const
+Engine::Vector2Int BuisnessSO::GetRevenueRange(float tax, int level) const
 {
-    const IntPair income = GetIncomeRange(level);
-    const IntPair expenses = GetExpensesRange(level);
+    const Engine::Vector2Int income = GetIncomeRange(level);
+    const Engine::Vector2Int expenses = GetExpensesRange(level);
     const double kept = 1.0 - static_cast<double>(tax);
     const int a = Round(kept * income.x - expenses.x);
     const int b = Round(kept * income.y - expenses.y);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/model/config/Color.h"
-#include "game/model/config/IntPair.h"
+#include "engine/core/Color.h"
+#include "engine/core/Vector2Int.h"
 #include "game/model/config/LocalizedText.h"
 
 #include <QtCore/QObject>
@@ -28,20 +28,20 @@ public:
     Q_ENUM(BuisnessType)
 
     LocalizedText Name;
-    GameData::Color Color;
-    IntPair IncomeRange;
-    IntPair ExpensesRange;
-    IntPair MoneyRequired;
-    IntPair ReputationRequired;
+    Engine::Color Color;
+    Engine::Vector2Int IncomeRange;
+    Engine::Vector2Int ExpensesRange;
+    Engine::Vector2Int MoneyRequired;
+    Engine::Vector2Int ReputationRequired;
     /// 0 to 1.
     float IncomePerLevelMultiplier = 0.0F;
     /// 0 to 1.
     float ExpensesPerLevelDemultiplier = 0.0F;
 
-    [[nodiscard]] IntPair GetIncomeRange(int level) const;
-    [[nodiscard]] IntPair GetExpensesRange(int level) const;
+    [[nodiscard]] Engine::Vector2Int GetIncomeRange(int level) const;
+    [[nodiscard]] Engine::Vector2Int GetExpensesRange(int level) const;
     /// Income after tax less expenses, lower bound first.
-    [[nodiscard]] IntPair GetRevenueRange(float tax, int level) const;
+    [[nodiscard]] Engine::Vector2Int GetRevenueRange(float tax, int level) const;
     [[nodiscard]] int GetMoneyRequired(int level) const;
     [[nodiscard]] int GetReputationRequired(int level) const;
 

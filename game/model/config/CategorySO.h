@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/config/Color.h"
+#include "engine/core/Color.h"
 #include "game/model/config/LocalizedText.h"
 #include "game/model/config/Picture.h"
 
@@ -29,7 +29,7 @@ public:
     Q_ENUM(CategoryType)
 
     LocalizedText Name;
-    GameData::Color Color;
+    Engine::Color Color;
     Picture Icon;
 
     template <typename V> void Fields(V& v)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/config/Color.h"
+#include "engine/core/Color.h"
 
 #include <QtCore/QObject>
 
@@ -14,7 +14,7 @@ class ColorArraySO
     Q_GADGET
 
 public:
-    std::vector<GameData::Color> Array;
+    std::vector<Engine::Color> Array;
 
     template <typename V> void Fields(V& v) { v("Array", Array); }
 };

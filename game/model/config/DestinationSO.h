@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/config/Color.h"
+#include "engine/core/Color.h"
 #include "game/model/config/FloatPair.h"
 #include "game/model/config/LocalizedText.h"
 #include "game/model/config/Picture.h"
@@ -65,7 +65,7 @@ public:
     static constexpr float SLEEP_MULTIPLIER_RANGE = 2.0F;
 
     LocalizedText Name;
-    GameData::Color Color;
+    Engine::Color Color;
     Picture Sprite;
     /// Where the place's picture sits on the map.
     FloatPair Position;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Color.h"
+#include "engine/core/Vector2Int.h"
 #include "game/model/config/AttributeKeys.h"
-#include "game/model/config/Color.h"
 #include "game/model/config/Dictionary.h"
-#include "game/model/config/IntPair.h"
 #include "game/model/config/LocalizedText.h"
 #include "game/model/config/SeasonSO.h"
 #include "game/model/config/WeatherSO.h"
@@ -30,7 +30,7 @@ public:
     /// The season of every game of this difficulty.
     SeasonSO::Season StartSeasonType = SeasonSO::Season::Summer;
     LocalizedText Name;
-    GameData::Color Color;
+    Engine::Color Color;
     /// Base per-minute rates.
     Dictionary<AttributeKeys::AttributeType, float> Attributes;
     /// The thresholds of the character's machines, each strictly between -100 and 0.
@@ -42,7 +42,7 @@ public:
     /// Cheerfulness after falling asleep.
     float FallAsleepCheerfulnessSet = 0.0F;
     /// Minutes slept when falling asleep.
-    IntPair FallASleepTimeRange;
+    Engine::Vector2Int FallASleepTimeRange;
     /// How a deficit of the outer attribute drains the inner ones per minute.
     Dictionary<AttributeKeys::AttributeType, Dictionary<AttributeKeys::AttributeType, float>>
         NegativeAttributes;

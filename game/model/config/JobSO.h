@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Color.h"
+#include "engine/core/Vector2Int.h"
 #include "game/model/config/AttributeKeys.h"
-#include "game/model/config/Color.h"
 #include "game/model/config/Dictionary.h"
-#include "game/model/config/IntPair.h"
 #include "game/model/config/LocalizedText.h"
 #include "game/model/config/StudySO.h"
 
@@ -56,14 +56,14 @@ public:
     virtual ~JobSO() = default;
 
     StudySO::EducationType EducationRequired = StudySO::EducationType::None;
-    GameData::Color ButtonColor;
+    Engine::Color ButtonColor;
     LocalizedText ActionButton;
     /// The comment after a shift: one "|"-separated part at random.
     LocalizedText OnWorkMessage;
     /// The change of each attribute per shift.
     Dictionary<AttributeKeys::AttributeType, float> Attributes;
     /// Minutes of a shift.
-    IntPair TimeWaste;
+    Engine::Vector2Int TimeWaste;
     int PlayerExperiance = 0;
     int Reputation = 0;
     int StartSalary = 0;

@@ -25,7 +25,7 @@ std::optional<LocalizedText> LocalizedText::FromText(std::string_view text, std:
         return LocalizedText();
     const auto slash = text.find('/');
     if (slash == std::string_view::npos || slash == 0 || slash + 1 == text.size()) {
-        error = "expected a text written \"Table/key\", found \"" + std::string(text) + "\"";
+        error = R"(expected a text written "Table/key", found ")" + std::string(text) + "\"";
         return std::nullopt;
     }
     const auto table = text.substr(0, slash);

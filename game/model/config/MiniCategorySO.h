@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "game/model/config/AttributeKeys.h"
 #include "game/model/config/AudioLibraryKeys.h"
-#include "game/model/config/Color.h"
 #include "game/model/config/Dictionary.h"
 #include "game/model/config/FloatPair.h"
 #include "game/model/config/LocalizedText.h"
@@ -57,8 +57,8 @@ public:
         }
     };
 
-    GameData::Color MainColor;
-    GameData::Color DesColor;
+    Engine::Color MainColor;
+    Engine::Color DesColor;
     LocalizedText Name;
     std::vector<MiniCategoryAction> Actions;
 

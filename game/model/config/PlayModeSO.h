@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/config/Color.h"
+#include "engine/core/Color.h"
 
 #include <QtCore/QObject>
 
@@ -19,7 +19,7 @@ public:
     };
     Q_ENUM(PlayMode)
 
-    GameData::Color Color;
+    Engine::Color Color;
 
     template <typename V> void Fields(V& v) { v("Color", Color); }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "game/model/config/AttributeKeys.h"
-#include "game/model/config/Color.h"
 #include "game/model/config/Dictionary.h"
 #include "game/model/config/LocalizedText.h"
 #include "game/model/config/Picture.h"
@@ -39,8 +39,8 @@ public:
     LocalizedText Name;
     LocalizedText Description;
     Picture Sprite;
-    GameData::Color StartColor;
-    GameData::Color EndColor;
+    Engine::Color StartColor;
+    Engine::Color EndColor;
     /// Kept for the designer; the game's rules do not read it.
     bool IsStackable = false;
     /// Per-minute rates while the effect is active.

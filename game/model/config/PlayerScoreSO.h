@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/config/Color.h"
+#include "engine/core/Color.h"
 
 #include <QtCore/QObject>
 
@@ -15,10 +15,10 @@ class PlayerScoreSO
 
 public:
     /// Places 1 to 3.
-    std::vector<GameData::Color> Top3Colors;
-    GameData::Color TopTenColors;
-    GameData::Color TopHundredColors;
-    GameData::Color StandartColor;
+    std::vector<Engine::Color> Top3Colors;
+    Engine::Color TopTenColors;
+    Engine::Color TopHundredColors;
+    Engine::Color StandartColor;
 
     template <typename V> void Fields(V& v)
     {

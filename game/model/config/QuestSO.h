@@ -79,7 +79,6 @@ public:
             return _objectiveIcon;
         return language == "ru" ? _objectiveIconLocalized.ru : _objectiveIconLocalized.en;
     }
-    [[nodiscard]] bool IsObjectiveLocalized() const { return _isObjectiveLocalized; }
 
     template <typename V> void Fields(V& v)
     {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "game/model/config/AnyItemQuestSO.h"
-#include "game/model/config/Color.h"
 #include "game/model/config/ContentReader.h"
 #include "game/model/config/Dictionary.h"
 #include "game/model/config/GetRewardQuestSO.h"
@@ -25,7 +25,7 @@ class QuestsDictSO
 
 public:
     Dictionary<ReputationSO::ReputationType, std::vector<std::shared_ptr<QuestSO>>> Quests;
-    Dictionary<ReputationSO::ReputationType, GameData::Color> FractionColors;
+    Dictionary<ReputationSO::ReputationType, Engine::Color> FractionColors;
 
     template <typename V> void Fields(V& v)
     {

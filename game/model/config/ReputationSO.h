@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/config/Color.h"
+#include "engine/core/Color.h"
 #include "game/model/config/LocalizedText.h"
 
 #include <QtCore/QObject>
@@ -22,7 +22,7 @@ public:
     Q_ENUM(ReputationType)
 
     LocalizedText Name;
-    GameData::Color Color;
+    Engine::Color Color;
     /// The reputation's ceiling.
     int Max = 0;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/config/Color.h"
+#include "engine/core/Color.h"
 #include "game/model/config/LocalizedText.h"
 
 #include <QtCore/QObject>
@@ -14,7 +14,7 @@ class ScrollPanelSO
 
 public:
     LocalizedText Name;
-    GameData::Color Color;
+    Engine::Color Color;
     bool HasSortElement = false;
     bool HasTextElement = false;
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Vector2Int.h"
 #include "game/model/config/Dictionary.h"
 #include "game/model/config/FloatPair.h"
-#include "game/model/config/IntPair.h"
 #include "game/model/config/ItemSO.h"
 
 #include <QtCore/QObject>
@@ -33,7 +33,7 @@ public:
     {
         /// The row's weight, 0 to 1.
         float Chance = 0.5F;
-        IntPair Count {1, 1};
+        Engine::Vector2Int Count {1, 1};
         FloatPair Durability {0.1F, 0.5F};
 
         template <typename V> void Fields(V& v)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/config/Color.h"
+#include "engine/core/Color.h"
 #include "game/model/config/Dictionary.h"
 #include "game/model/config/LocalizedText.h"
 #include "game/model/config/WeatherSO.h"
@@ -25,7 +25,7 @@ public:
     Q_ENUM(Season)
 
     LocalizedText Name;
-    GameData::Color Color;
+    Engine::Color Color;
     Dictionary<WeatherSO::WeatherType, WeatherSO> Weathers;
 
     template <typename V> void Fields(V& v)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Vector2Int.h"
 #include "game/model/config/FloatPair.h"
-#include "game/model/config/IntPair.h"
 
 #include <QtCore/QObject>
 
@@ -14,7 +14,7 @@ class ShopItemSO
 
 public:
     /// Count drawn from x up to but excluding y.
-    IntPair CountRange;
+    Engine::Vector2Int CountRange;
     float AppearChance = 0.0F;
     bool HasSale = false;
     /// The chance of no sale.

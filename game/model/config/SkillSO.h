@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/config/Color.h"
+#include "engine/core/Color.h"
 #include "game/model/config/LocalizedText.h"
 
 #include <QtCore/QObject>
@@ -23,7 +23,7 @@ public:
     };
     Q_ENUM(Skill)
 
-    GameData::Color Color;
+    Engine::Color Color;
     LocalizedText Name;
     LocalizedText Info;
     LocalizedText UltInfo;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/Color.h"
+#include "engine/core/Vector2Int.h"
 #include "game/model/config/AttributeKeys.h"
-#include "game/model/config/Color.h"
 #include "game/model/config/DestinationSO.h"
 #include "game/model/config/Dictionary.h"
-#include "game/model/config/IntPair.h"
 #include "game/model/config/LocalizedText.h"
 
 #include <QtCore/QObject>
@@ -55,7 +55,7 @@ public:
         bool RequireDestination = false;
         /// Where the action must be done.
         DestinationSO::DestinationType Destination = DestinationSO::DestinationType::VadorarezadeShop;
-        IntPair TimeWaste;
+        Engine::Vector2Int TimeWaste;
         Dictionary<AttributeKeys::AttributeType, float> Attributes;
         int Experiance = 0;
 
@@ -101,7 +101,7 @@ public:
     LocalizedText BadResultRetake;
     LocalizedText Rector;
     LocalizedText DaysBeforeIntermediateWorkString;
-    GameData::Color Color;
+    Engine::Color Color;
     std::vector<LocalizedText> Tips;
     std::vector<Requirement> Requirements;
     Dictionary<StudyAction, Action> Actons;

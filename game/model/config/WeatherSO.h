@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Color.h"
+#include "engine/core/Vector2Int.h"
 #include "game/model/config/AttributeKeys.h"
-#include "game/model/config/Color.h"
 #include "game/model/config/Dictionary.h"
-#include "game/model/config/IntPair.h"
 #include "game/model/config/LocalizedText.h"
 #include "game/model/config/Picture.h"
 
@@ -38,11 +38,11 @@ public:
     Q_ENUM(PrecipitationType)
 
     LocalizedText Name;
-    GameData::Color Color;
+    Engine::Color Color;
     Picture Sprite;
     PrecipitationType Precipitation = PrecipitationType::None;
     /// Bounds, in minutes of the day, of the day's precipitation window.
-    IntPair PrecipitationRange;
+    Engine::Vector2Int PrecipitationRange;
     /// Per-minute rates while the weather holds.
     Dictionary<AttributeKeys::AttributeType, float> Attributes;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/config/Color.h"
+#include "engine/core/Color.h"
 #include "game/model/config/LocalizedText.h"
 
 #include <QtCore/QObject>
@@ -37,7 +37,7 @@ public:
 
     LocalizedText Name;
     LocalizedText Description;
-    GameData::Color Color;
+    Engine::Color Color;
     bool UnlockedByDefault = false;
 
     template <typename V> void Fields(V& v)

@@ -6,7 +6,7 @@ namespace tamzo::Gameplay {
 
 bool World::IsPrecipitationComing() const
 {
-    if (PrecipitationTime == GameData::IntPair {-1, -1})
+    if (PrecipitationTime == Engine::Vector2Int {-1, -1})
         return false;
     const int time = _time.Value();
     return PrecipitationTime.x <= time && time <= PrecipitationTime.y;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Reactive.h"
 #include "engine/core/ReactiveCollection.h"
-#include "game/model/config/IntPair.h"
+#include "engine/core/Vector2Int.h"
 #include "game/model/config/SeasonSO.h"
 #include "game/model/config/WeatherSO.h"
 
@@ -33,7 +33,7 @@ public:
         int DayNumber = 1;
         bool DayWasUpdated = false;
         int BottlesSellPrice = 3;
-        GameData::IntPair PrecipitationTime {-1, -1};
+        Engine::Vector2Int PrecipitationTime {-1, -1};
         int Season = 0;
         std::vector<int> Weathers;
 
@@ -64,7 +64,7 @@ public:
     /// The price of one bottle today.
     Engine::ReactiveProperty<int> BottlesSellPrice {3};
     /// Today's precipitation window, first and last minute both included; (-1, -1) when there is none.
-    GameData::IntPair PrecipitationTime {-1, -1};
+    Engine::Vector2Int PrecipitationTime {-1, -1};
     /// Fixed when the game is created.
     Engine::ReactiveProperty<GameData::SeasonSO::Season> Season {GameData::SeasonSO::Season::Summer};
     /// The forecast: today first, then the next days.

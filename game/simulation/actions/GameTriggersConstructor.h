@@ -62,11 +62,8 @@ public:
     [[nodiscard]] Constructable::TriggerSummary GetSummary() const;
 
     [[nodiscard]] UI::UIPlayer* UiPlayer() const { return _uiPlayer; }
-    void SetUiPlayer(UI::UIPlayer* uiPlayer) { _uiPlayer = uiPlayer; }
     [[nodiscard]] Gameplay::Player* Player() const { return _player; }
-    void SetPlayer(Gameplay::Player* player) { _player = player; }
     [[nodiscard]] Gameplay::World* World() const { return _world; }
-    void SetWorld(Gameplay::World* world) { _world = world; }
 
     // Typed look-ups over the steps of one kind, in list order.
     template <typename T> [[nodiscard]] bool ContainsConstructable() const

@@ -179,7 +179,8 @@ void CharacterEffects::SetInfo(EffectType type)
     UI::SetSprite(_effectImage, UI::ArtUrl(config->Sprite));
     UI::SetText(_nameTmp,
         QStringLiteral("<#%1>%2</color>")
-            .arg(ColorTag(UI::ToQColor(config->EndColor)), QString::fromStdString(config->Name.Localize())));
+            .arg(ColorTag(Addons::Extensions::ToQColor(config->EndColor)),
+                QString::fromStdString(config->Name.Localize())));
 
     std::vector<std::string> words {"", "", ""};
     if (_localizedTimeSO) {

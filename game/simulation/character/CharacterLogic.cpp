@@ -21,14 +21,6 @@ CharacterLogic::CharacterLogic(QObject* parent)
     : Engine::Behaviour(parent)
 { }
 
-void CharacterLogic::SetMachines(CharacterHealthMachine* health, CharacterSatietyMachine* satiety,
-    CharacterCheerfulnessMachine* cheerfulness)
-{
-    _healthMachine = health;
-    _satietyMachine = satiety;
-    _cheerfulnessMachine = cheerfulness;
-}
-
 const GameData::DifficultySO* CharacterLogic::Difficulty() const
 {
     if (!_difficultysDict || !_save || !_save->Player)
@@ -151,14 +143,14 @@ void CharacterLogic::CheckMinimalAttribute(AttributeType type, float value)
     }
 }
 
-void CharacterLogic::CheckCheerfulness(float value, float m)
+void CharacterLogic::CheckCheerfulness(float value, float threshold)
 {
     using State = CharacterStates::CheerfulnessState;
     auto* machine = _cheerfulnessMachine.data();
     if (!machine)
         return;
     const auto state = machine->GetCurrentStateEnumValue();
-    if (value < m && state != State::FALL_ASLEEP) {
+    if (value < threshold && state != State::FALL_ASLEEP) {
         machine->TransitionToState(State::FALL_ASLEEP);
         machine->FallAsleep().SetOnTransition([self = QPointer<CharacterLogic>(this)] {
             if (self)
@@ -166,13 +158,13 @@ void CharacterLogic::CheckCheerfulness(float value, float m)
         });
     } else if (value < 0.0F && state != State::FALL_ASLEEP) {
         machine->TransitionToState(State::SLEEP_DEPRIVATION);
-        machine->SleepDeprivation().SetAmount(value / m);
+        machine->SleepDeprivation().SetAmount(value / threshold);
     } else if (value >= 0.0F && state != State::NORMAL) {
         machine->TransitionToState(State::NORMAL);
     }
 }
 
-void CharacterLogic::CheckSatiety(float value, float m)
+void CharacterLogic::CheckSatiety(float value, float threshold)
 {
     using State = CharacterStates::SatietyState;
     auto* machine = _satietyMachine.data();
@@ -181,18 +173,18 @@ void CharacterLogic::CheckSatiety(float value, float m)
     const auto state = machine->GetCurrentStateEnumValue();
     if (value < 0.0F && state != State::STARVING) {
         machine->TransitionToState(State::STARVING);
-        machine->Starving().SetAmount(value / m);
+        machine->Starving().SetAmount(value / threshold);
     } else if (value >= 0.0F && state != State::NORMAL) {
         machine->TransitionToState(State::NORMAL);
     }
 }
 
-void CharacterLogic::CheckHealth(float value, float m)
+void CharacterLogic::CheckHealth(float value, float threshold)
 {
     using State = CharacterStates::HealthState;
     auto* machine = _healthMachine.data();
     const auto state = machine->GetCurrentStateEnumValue();
-    if (value < m) {
+    if (value < threshold) {
         auto& effects = *_save->Player->Effects;
         if (effects.Effects().ContainsKey(EffectType::Reborn)) {
             effects.Remove(EffectType::Reborn);
@@ -201,7 +193,7 @@ void CharacterLogic::CheckHealth(float value, float m)
         machine->TransitionToState(State::DEAD);
     } else if (value < 0.0F && state != State::DYING) {
         machine->TransitionToState(State::DYING);
-        machine->Dying().SetAmount(value / m);
+        machine->Dying().SetAmount(value / threshold);
     } else if (value >= 0.0F && state != State::NORMAL) {
         machine->TransitionToState(State::NORMAL);
     }

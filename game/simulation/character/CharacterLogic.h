@@ -57,9 +57,6 @@ public:
     Engine::Inject<const GameData::DifficultysDictSO> _difficultysDict {this, "difficultysDict"};
     Engine::Inject<const GameData::ReputationsDictSO> _reputationsDictSO {this, "reputationsDictSO"};
 
-    void SetMachines(CharacterHealthMachine* health, CharacterSatietyMachine* satiety,
-        CharacterCheerfulnessMachine* cheerfulness);
-
 private:
     /// The difficulty in force: looked up on every use, so a changed difficulty takes effect at once.
     [[nodiscard]] const GameData::DifficultySO* Difficulty() const;

@@ -39,7 +39,6 @@ public:
     [[nodiscard]] SkillCheck* GetSkillCheck() const { return _skillCheck; }
     void SetSkillCheck(SkillCheck* skillCheck) { _skillCheck = skillCheck; }
     [[nodiscard]] float Radius() const { return _radius; }
-    [[nodiscard]] float TimeInSeconds() const { return _timeInSeconds; }
     [[nodiscard]] bool IsWaiting() const { return _task != nullptr; }
 
 private:

@@ -133,7 +133,7 @@ void Skills::SkillMaxLevelUnlocked(Skill skill)
     _confirmActionMaxLevel->ChangeString(
         QString::fromStdString(info->MaxLevelAchievedConfirmAction.ToText()));
     _confirmActionMaxLevel->Trigger();
-    _vignetteEffect->Play(UI::ToQColor(info->Color));
+    _vignetteEffect->Play(Addons::Extensions::ToQColor(info->Color));
     auto& effects = *GetPlayer().Effects;
     switch (skill) {
     case Skill::Survival:
@@ -207,7 +207,7 @@ void Skills::OpenInfo(Skill skill)
     const auto ult = LocalizationManager::GetStringsBySpliting(info->UltInfo.ToText());
     UI::SetText(_ultNameTmp, ult.empty() ? std::string() : ult[0]);
     UI::SetText(_ultDescriptionTmp, ult.size() > 1 ? ult[1] : std::string());
-    const QColor color = UI::ToQColor(info->Color);
+    const QColor color = Addons::Extensions::ToQColor(info->Color);
     for (auto* picture : _skillToColor) {
         if (picture != nullptr)
             picture->setProperty("color", color);
@@ -215,8 +215,7 @@ void Skills::OpenInfo(Skill skill)
     const int points = GetPlayer().Leveling->Skills.TryGet(skill).value_or(0);
     if (_skillFill) {
         _skillFill->setProperty("color",
-            Addons::Extensions::ToQColor(
-                Addons::Extensions::MakeBrighter(UI::ToEngineColor(info->Color), FILL_BRIGHTER)));
+            Addons::Extensions::ToQColor(Addons::Extensions::MakeBrighter(info->Color, FILL_BRIGHTER)));
         _skillFill->SetFillAmount(static_cast<qreal>(points) / LevelData::MAX_SKILLPOINTS);
     }
     UI::SetText(_skillProgressTmp, QStringLiteral("%1 / %2").arg(points).arg(LevelData::MAX_SKILLPOINTS));

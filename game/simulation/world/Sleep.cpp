@@ -301,7 +301,7 @@ void Sleep::UpdateStatsText()
             if (weather != season->second.Weathers.end())
                 text += Localized(_weatherString) + " <#"
                     + Hex(Extensions::MakeDarker(
-                        Extensions::FromQColor(UI::ToQColor(weather->second.Color)), DARKER))
+                        Extensions::FromQColor(Addons::Extensions::ToQColor(weather->second.Color)), DARKER))
                     + "><U>" + weather->second.Name.Localize();
         }
     }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/Reactive.h"
+#include "engine/core/Vector2Int.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/IInitializable.h"
 #include "engine/scene/Inject.h"
 #include "game/model/config/DistrictsDictSO.h"
-#include "game/model/config/IntPair.h"
 #include "game/model/config/ItemsDictSO.h"
 #include "game/model/config/LocalizedTimeSO.h"
 #include "game/model/config/SeasonsDictSO.h"
@@ -82,7 +82,7 @@ public:
     [[nodiscard]] float GetSleepBonus(const GameData::DestinationSO& place);
     /// Every minute of sleep here: the place's part, the accessories' part and the restoration.
     [[nodiscard]] Rates GetSleepDictionary();
-    [[nodiscard]] GameData::IntPair SleepRange() const { return _sleepRangeInMinutes.Value(); }
+    [[nodiscard]] Engine::Vector2Int SleepRange() const { return _sleepRangeInMinutes.Value(); }
     [[nodiscard]] bool UsesAlarm() const { return _useAlarm; }
 
     Engine::Inject<Save::SlotSave> _save {this, "save"};
@@ -111,7 +111,7 @@ private:
     [[nodiscard]] QVariantMap SleepItemsBonus() const { return _sleepItemsAuthored; }
     void SetSleepItemsBonus(const QVariantMap& rates);
 
-    Engine::ReactiveProperty<GameData::IntPair> _sleepRangeInMinutes {GameData::IntPair {0, 0}};
+    Engine::ReactiveProperty<Engine::Vector2Int> _sleepRangeInMinutes {Engine::Vector2Int {0, 0}};
     bool _useAlarm = false;
     float _sleepRestorePerMinute = 0.0F;
     Rates _sleepPlaceBonusPerMinute;

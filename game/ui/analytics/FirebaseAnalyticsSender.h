@@ -40,8 +40,6 @@ public:
 
     [[nodiscard]] QString EventName() const { return QString::fromStdString(_eventName); }
     void SetEventName(const QString& name);
-    [[nodiscard]] const Parameters& ConfiguredParameters() const { return _parameters; }
-    void SetParameters(Parameters parameters) { _parameters = std::move(parameters); }
     void SetOnInitialize(bool value) { _onInitialize = value; }
 
 signals:

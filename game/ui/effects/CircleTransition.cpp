@@ -32,17 +32,16 @@ void CircleTransition::PlayTransition(
     const float to = out ? 0.0F : _maxScale;
     QPointer<QQuickItem> target = _transitionCircle;
     const QEasingCurve ease = config->Ease;
-    auto tween = Engine::Tween(
+    _motion.Start(
         config->Duration, Engine::Ease::Linear,
+        ignoreTimescale ? Engine::Clock::Unscaled : Engine::Clock::Scaled,
         [target, from, to, ease](float t) {
             if (!target)
                 return;
             const auto s = Engine::Lerp(from, to, static_cast<float>(ease.valueForProgress(t)));
             Engine::RectTransform(target).SetLocalScale({s, s, s});
         },
-        ignoreTimescale ? Engine::Clock::Unscaled : Engine::Clock::Scaled);
-    _motion.Play(
-        std::move(tween), [this, onEnd = std::move(onTransitionEnd), hide = config->OnEndHideObject] {
+        [this, onEnd = std::move(onTransitionEnd), hide = config->OnEndHideObject] {
             onEnd();
             if (hide && _gameObject)
                 _gameObject->setVisible(false);

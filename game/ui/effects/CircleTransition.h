@@ -2,9 +2,9 @@
 
 #include "engine/core/Task.h"
 #include "engine/scene/Behaviour.h"
+#include "framework/animations/Motion.h"
 #include "game/ui/effects/CircleTransitionConfigSO.h"
 #include "game/ui/effects/ITransitionBase.h"
-#include "game/ui/widgets/Motion.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -41,7 +41,7 @@ private:
     QPointer<QQuickItem> _gameObject;
     QPointer<QQuickItem> _transitionCircle;
     float _maxScale = 1.0F;
-    Motion _motion;
+    Animations::Motion _motion;
 };
 
 } // namespace tamzo::UI

@@ -1,16 +1,9 @@
 #include "game/ui/effects/FadeTransition.h"
 
 #include "engine/core/Tween.h"
+#include "framework/animations/ColorBlend.h"
 
 namespace tamzo::UI {
-
-namespace {
-QColor Mix(const QColor& a, const QColor& b, float t)
-{
-    return QColor::fromRgbF(Engine::Lerp(a.redF(), b.redF(), t), Engine::Lerp(a.greenF(), b.greenF(), t),
-        Engine::Lerp(a.blueF(), b.blueF(), t), Engine::Lerp(a.alphaF(), b.alphaF(), t));
-}
-} // namespace
 
 FadeTransition::FadeTransition(QObject* parent)
     : Behaviour(parent)
@@ -34,16 +27,18 @@ void FadeTransition::PlayTransition(
         start.setAlphaF(config->Play == TransitionConfigBaseSO::PlayType::Out ? 1.0F : 0.0F);
         _image->setProperty("color", start);
     }
-    const QColor from = _image->property("color").value<QColor>();
+    const auto from = _image->property("color").value<QColor>();
     QPointer<QQuickItem> image = _image;
     const QColor to = config->Color;
     const QEasingCurve ease = config->Ease;
-    auto tween = Engine::Tween(config->Duration, Engine::Ease::Linear, [image, from, to, ease](float t) {
-        if (image)
-            image->setProperty("color", Mix(from, to, static_cast<float>(ease.valueForProgress(t))));
-    });
-    _motion.Play(
-        std::move(tween), [this, onEnd = std::move(onTransitionEnd), hide = config->OnEndHideObject] {
+    _motion.Start(
+        config->Duration, Engine::Ease::Linear, Engine::Clock::Scaled,
+        [image, from, to, ease](float t) {
+            if (image)
+                image->setProperty(
+                    "color", Animations::Blend(from, to, static_cast<float>(ease.valueForProgress(t))));
+        },
+        [this, onEnd = std::move(onTransitionEnd), hide = config->OnEndHideObject] {
             onEnd();
             if (hide && _gameObject)
                 _gameObject->setVisible(false);

@@ -2,9 +2,9 @@
 
 #include "engine/core/Task.h"
 #include "engine/scene/Behaviour.h"
+#include "framework/animations/Motion.h"
 #include "game/ui/effects/FadeTransitionConfigSO.h"
 #include "game/ui/effects/ITransitionBase.h"
-#include "game/ui/widgets/Motion.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -39,7 +39,7 @@ signals:
 private:
     QPointer<QQuickItem> _gameObject;
     QPointer<QQuickItem> _image;
-    Motion _motion;
+    Animations::Motion _motion;
 };
 
 } // namespace tamzo::UI

@@ -21,10 +21,13 @@ void ParticlesEmissionAnimator::Play(float amount)
     const auto to = static_cast<float>(
         _emissionRange.x() + std::clamp(amount, 0.0F, 1.0F) * (_emissionRange.y() - _emissionRange.x()));
     QPointer<ParticleSystem> system = _particleSystem;
-    _motion.Play(Engine::Tween(_timeInSeconds, Engine::Ease::OutSine, [system, from, to](float t) {
-        if (system)
-            system->SetEmissionRate(Engine::Lerp(from, to, t));
-    }));
+    _motion.Start(
+        _timeInSeconds, Engine::Ease::OutSine, Engine::Clock::Scaled,
+        [system, from, to](float t) {
+            if (system)
+                system->SetEmissionRate(Engine::Lerp(from, to, t));
+        },
+        nullptr);
 }
 
 void ParticlesEmissionAnimator::Stop()

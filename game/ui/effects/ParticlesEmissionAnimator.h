@@ -2,8 +2,8 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/scene/Behaviour.h"
+#include "framework/animations/Motion.h"
 #include "game/ui/effects/ParticleSystem.h"
-#include "game/ui/widgets/Motion.h"
 
 #include <QPointF>
 #include <QPointer>
@@ -28,7 +28,7 @@ public:
     Q_INVOKABLE void Stop();
 
 private:
-    Motion _motion;
+    Animations::Motion _motion;
     Engine::Subscription _particlesToken;
     QPointer<ParticleSystem> _particleSystem;
     QPointF _emissionRange {0.0, 5.0};

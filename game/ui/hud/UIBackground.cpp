@@ -72,7 +72,7 @@ void UIBackground::ContinueBackground(const BackgroundQueue& item)
         Switch(item.Background);
         return;
     }
-    _delay.Play([](float delay) -> Engine::Task<void> { co_await Engine::Delay(delay); }(item.Delay),
+    _delay.Start(item.Delay, Engine::Ease::Linear, Engine::Clock::Scaled, nullptr,
         [this, background = item.Background] { Switch(background); });
 }
 
@@ -87,11 +87,12 @@ void UIBackground::Switch(BackgroundType background)
     SetSprite(front, Picture(background));
     emit switchedEvent(background);
     QPointer<QQuickItem> fading = copy;
-    _backgroundAnimated.Play(Engine::Tween(_crossFadeSeconds, Engine::Ease::InOutSine,
-                                 [fading](float t) {
-                                     if (fading)
-                                         fading->setOpacity(1.0 - t);
-                                 }),
+    _backgroundAnimated.Start(
+        _crossFadeSeconds, Engine::Ease::InOutSine, Engine::Clock::Scaled,
+        [fading](float t) {
+            if (fading)
+                fading->setOpacity(1.0 - t);
+        },
         [this] { _switchBackgroundsQueue->Continue(); });
 }
 

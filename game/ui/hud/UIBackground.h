@@ -4,8 +4,8 @@
 #include "engine/scene/IInitializable.h"
 #include "engine/scene/Inject.h"
 #include "framework/addons/QueueProcessor.h"
+#include "framework/animations/Motion.h"
 #include "game/model/save/SlotSave.h"
-#include "game/ui/widgets/Motion.h"
 
 #include <QList>
 #include <QPointer>
@@ -88,8 +88,8 @@ private:
     std::vector<TimeBackground> _timeBackgrounds;
     QList<QQuickItem*> _backgrounds;
     float _crossFadeSeconds = 1.0F;
-    Motion _delay;
-    Motion _backgroundAnimated;
+    Animations::Motion _delay;
+    Animations::Motion _backgroundAnimated;
 };
 
 } // namespace tamzo::UI

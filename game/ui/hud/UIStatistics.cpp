@@ -1,5 +1,6 @@
 #include "game/ui/hud/UIStatistics.h"
 
+#include "framework/addons/Extensions.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/ui/widgets/Labels.h"
 #include "game/ui/widgets/SceneDictionary.h"
@@ -78,7 +79,7 @@ void UIStatistics::SetReputation(ReputationType type, int value)
     SetText(label->second,
         Localized(QString::fromStdString(reputation.Name.ToText())) + ": " + std::to_string(value) + " / "
             + std::to_string(reputation.Max));
-    label->second->setProperty("color", ToQColor(reputation.Color));
+    label->second->setProperty("color", Addons::Extensions::ToQColor(reputation.Color));
 }
 
 void UIStatistics::SetSeason()
@@ -109,7 +110,7 @@ void UIStatistics::RefreshWeather()
         return;
     SetSprite(_weatherImage, ArtUrl(weather->second.Sprite));
     if (_weatherImage)
-        _weatherImage->setProperty("color", ToQColor(weather->second.Color));
+        _weatherImage->setProperty("color", Addons::Extensions::ToQColor(weather->second.Color));
 }
 
 void UIStatistics::OnLocaleChanged()

@@ -117,7 +117,7 @@ void Draggable::Follow(double dt)
     target.SetLocalRotation(SlerpAngle(current, r, t));
 }
 
-void Draggable::DraggableStop(Engine::Callback<QPointF> onDraggableStoped)
+void Draggable::DraggableStop(const Engine::Callback<QPointF>& onDraggableStoped)
 {
     if (_target)
         Engine::RectTransform(_target).SetLocalRotation(0.0);

@@ -43,11 +43,10 @@ public:
     Q_INVOKABLE void Initialize(QQuickItem* camera);
     void SetDraggable(float distance, QQuickItem* target, QQuickItem* clampRect, MoveClamp clamp,
         Engine::Callback<> onDraggableStart);
-    void DraggableStop(Engine::Callback<QPointF> onDraggableStoped);
+    void DraggableStop(const Engine::Callback<QPointF>& onDraggableStoped);
 
     [[nodiscard]] bool IsInitialized() const { return !_camera.isNull(); }
     [[nodiscard]] State GetState() const { return _state; }
-    [[nodiscard]] QPointF LastPointPosition() const { return _lastPointPosition; }
 
 signals:
     void initializedChanged();

@@ -132,7 +132,7 @@ Engine::Task<void> UILineRendererAnimator::FillOverTime(float fill, float durati
     const int last = pointsCount - 1;
     const int start = static_cast<int>(std::floor(_currentFill * static_cast<float>(last)));
     const int end = static_cast<int>(std::floor(fill * static_cast<float>(last)));
-    const double segment = duration / (std::abs(start - end) + 1);
+    const double segment = duration / static_cast<float>(std::abs(start - end) + 1);
     float unused = 0.0F;
     auto text = [](float value) { return QString::number(value, 'g', 7).toStdString(); };
     Engine::Log::Info("Fill: " + text(_currentFill) + " | Start: " + std::to_string(start)
@@ -145,7 +145,8 @@ Engine::Task<void> UILineRendererAnimator::FillOverTime(float fill, float durati
     const int step = filling ? 1 : -1;
     for (int i = start; filling ? i < end : i > end; i += step) {
         const QPointF from = linePoints[static_cast<std::size_t>(i)];
-        const QPointF to = linePoints[static_cast<std::size_t>(i + step)];
+        const int next = i + step;
+        const QPointF to = linePoints[static_cast<std::size_t>(next)];
         const double began = loop.Now(Engine::Clock::Scaled);
         while (true) {
             const double t = std::clamp((loop.Now(Engine::Clock::Scaled) - began) / segment, 0.0, 1.0);

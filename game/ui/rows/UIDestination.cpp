@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/RectTransform.h"
+#include "framework/addons/Extensions.h"
 #include "game/ui/widgets/Labels.h"
 
 #include <QMetaEnum>
@@ -28,7 +29,7 @@ void UIDestination::SetInfo(const GameData::DestinationSO& destination, Destinat
     if (unlocked) {
         Engine::RectTransform(_rectTransform).SetLocalPosition(ToPoint(destination.Position));
         Engine::RectTransform(Point).SetLocalPosition(ToPoint(destination.PointPosition));
-        const QColor color = ToQColor(destination.Color);
+        const QColor color = Addons::Extensions::ToQColor(destination.Color);
         if (_nameTmp) {
             _nameTmp->SetColor(color);
             _nameTmp->SetCaption(QString::fromStdString(destination.Name.ToText()));

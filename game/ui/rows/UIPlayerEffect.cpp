@@ -17,8 +17,8 @@ void UIPlayerEffect::SetInfo(const GameData::PlayerEffectSO& effectSO, const Eff
     SetCaption(_nameTmp, QString::fromStdString(effectSO.Name.ToText()));
     SetSprite(_effectImage, ArtUrl(effectSO.Sprite));
     if (_gradient) {
-        _gradient->setProperty("startColor", ToQColor(effectSO.StartColor));
-        _gradient->setProperty("endColor", ToQColor(effectSO.EndColor));
+        _gradient->setProperty("startColor", Addons::Extensions::ToQColor(effectSO.StartColor));
+        _gradient->setProperty("endColor", Addons::Extensions::ToQColor(effectSO.EndColor));
     }
     UpdateDuration(effect);
 }

@@ -19,9 +19,8 @@ void UIStudyTip::SetInfo(const GameData::StudySO& study, int tip)
     SetText(NameTmp, parts.empty() ? std::string() : parts[0]);
     SetText(DescriptionTmp, parts.size() > 1 ? parts[1] : std::string());
     if (_header)
-        _header->setProperty("color",
-            Addons::Extensions::ToQColor(
-                Addons::Extensions::MakeBrighter(ToEngineColor(study.Color), 1.25F)));
+        _header->setProperty(
+            "color", Addons::Extensions::ToQColor(Addons::Extensions::MakeBrighter(study.Color, 1.25F)));
     if (card != nullptr)
         card->setVisible(true);
 }

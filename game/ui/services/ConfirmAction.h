@@ -91,8 +91,6 @@ public:
         Engine::Callback<bool> onAnswer);
     Q_INVOKABLE void GiveAnswer(bool result);
 
-    [[nodiscard]] Result CurrentResult() const { return _result; }
-
 signals:
     void changed();
 

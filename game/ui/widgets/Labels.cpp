@@ -16,16 +16,6 @@ QUrl ArtUrl(std::string_view relativePath)
     return QUrl::fromLocalFile(QString::fromStdString(path.string()));
 }
 
-QColor ToQColor(const GameData::Color& color)
-{
-    return QColor::fromRgbF(color.r, color.g, color.b, color.a);
-}
-
-Engine::Color ToEngineColor(const GameData::Color& color)
-{
-    return {color.r, color.g, color.b, color.a};
-}
-
 void SetSprite(QObject* image, const QUrl& source)
 {
     if (image != nullptr)

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/core/Color.h"
-#include "game/model/config/Color.h"
 #include "game/model/config/Picture.h"
 
-#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -33,9 +30,6 @@ void SetCaption(QObject* label, const QString& reference);
 /// The file of a picture of content, under the content folder's art.
 QUrl ArtUrl(const GameData::Picture& picture);
 QUrl ArtUrl(std::string_view relativePath);
-
-QColor ToQColor(const GameData::Color& color);
-Engine::Color ToEngineColor(const GameData::Color& color);
 
 /// A graphic's picture and colour (any scene image: it has a `source` and may have a `color`).
 void SetSprite(QObject* image, const QUrl& source);

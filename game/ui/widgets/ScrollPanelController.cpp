@@ -49,7 +49,7 @@ void ScrollPanelController::Open(ScrollPanelType type, const GameData::ScrollPan
     if (_titleTmp)
         _titleTmp->SetCaption(QString::fromStdString(config.Name.ToText()));
     if (_titleGradient) {
-        const Engine::Color color = UI::ToEngineColor(config.Color);
+        const Engine::Color color = config.Color;
         _titleGradient->setProperty("color", Addons::Extensions::ToQColor(color));
         _titleGradient->setProperty("brightColor",
             Addons::Extensions::ToQColor(Addons::Extensions::MakeBrighter(color, TITLE_BRIGHTER)));

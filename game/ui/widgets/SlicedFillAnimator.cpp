@@ -10,10 +10,13 @@ void SlicedFillAnimator::SetAmount(float fill)
         return;
     QPointer<Engine::FilledImage> image = _image;
     const auto from = static_cast<float>(_image->FillAmount());
-    _motion.Play(Engine::Tween(1.0, Engine::Ease::OutSine, [image, from, fill](float t) {
-        if (image)
-            image->SetFillAmount(Engine::Lerp(from, fill, t));
-    }));
+    _motion.Start(
+        1.0, Engine::Ease::OutSine, Engine::Clock::Scaled,
+        [image, from, fill](float t) {
+            if (image)
+                image->SetFillAmount(Engine::Lerp(from, fill, t));
+        },
+        nullptr);
 }
 
 } // namespace tamzo::UI

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FilledImage.h"
-#include "game/ui/widgets/Motion.h"
+#include "framework/animations/Motion.h"
 
 #include <QPointer>
 
@@ -20,7 +20,7 @@ public:
     Q_INVOKABLE void SetAmount(float fill);
 
 private:
-    Motion _motion;
+    Animations::Motion _motion;
     QPointer<Engine::FilledImage> _image;
 };
 

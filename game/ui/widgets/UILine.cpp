@@ -1,6 +1,7 @@
 #include "game/ui/widgets/UILine.h"
 
 #include "engine/scene/RectTransform.h"
+#include "framework/animations/ColorBlend.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -9,16 +10,6 @@
 #include <cmath>
 
 namespace tamzo::UI {
-
-namespace {
-QColor Mix(const QColor& a, const QColor& b, qreal t)
-{
-    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
-        static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
-        static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t),
-        static_cast<float>(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
-} // namespace
 
 UILine::UILine(QQuickItem* parent)
     : QQuickPaintedItem(parent)
@@ -40,13 +31,6 @@ void UILine::SetPosition(std::size_t index, QPointF position)
     if (index >= _points.size() || _points[index].position == position)
         return;
     _points[index].position = position;
-    update();
-}
-
-void UILine::SetWidth(qreal width)
-{
-    for (auto& point : _points)
-        point.width = width;
     update();
 }
 
@@ -127,7 +111,8 @@ void UILine::paint(QPainter* painter)
     for (int i = 1; i <= steps; ++i) {
         const qreal t = from + (to - from) * i / steps;
         const QPointF point = path.pointAtPercent(t);
-        QPen pen(Mix(_startColor, _endColor, t), (w0 + (w1 - w0) * t) * _widthScale);
+        QPen pen(Animations::Blend(_startColor, _endColor, static_cast<float>(t)),
+            (w0 + (w1 - w0) * t) * _widthScale);
         pen.setCapStyle(_roundCaps || (i > 1 && i < steps) ? Qt::RoundCap : Qt::FlatCap);
         painter->setPen(pen);
         painter->drawLine(previous, point);

@@ -45,8 +45,6 @@ public:
     void SetPoints(std::vector<Point> points);
     /// Moves one point (an animated ring moves its points one by one).
     void SetPosition(std::size_t index, QPointF position);
-    /// Sets every point's width.
-    void SetWidth(qreal width);
 
     [[nodiscard]] qreal StartRatio() const { return _startRatio; }
     void SetStartRatio(qreal ratio);

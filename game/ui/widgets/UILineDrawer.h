@@ -56,8 +56,6 @@ public:
         qreal fill, tamzo::UI::UILineDrawer::FillType type, const QList<QColor>& colors, qreal duration);
 
     [[nodiscard]] UILine* Line() const { return _ulLine; }
-    [[nodiscard]] DrawType GetDrawType() const { return _drawType; }
-    void SetDrawType(DrawType type) { _drawType = type; }
     /// The key-1 colour of the gradient: the colour the line shows now.
     [[nodiscard]] Engine::Color CurrentColor() const;
 

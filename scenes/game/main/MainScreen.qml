@@ -1,6 +1,7 @@
 import QtQuick
 import Doorstep
 import Doorstep.Engine
+import Doorstep.Framework
 import Doorstep.Game.UI
 import Doorstep.Game.Activities
 
@@ -56,14 +57,14 @@ Item {
         Row {
             id: pages
             height: pager.height
-            StreetPage { id: street; game: main.game; width: snap.pageWidth; height: pages.height }
-            HealthPage { id: health; game: main.game; width: snap.pageWidth; height: pages.height }
-            FoodPage { id: food; game: main.game; width: snap.pageWidth; height: pages.height }
-            MoodPage { id: mood; game: main.game; width: snap.pageWidth; height: pages.height }
-            StudyPage { id: study; game: main.game; width: snap.pageWidth; height: pages.height }
-            JobPage { id: job; game: main.game; width: snap.pageWidth; height: pages.height }
-            ReputationPage { id: reputation; game: main.game; width: snap.pageWidth; height: pages.height }
-            BusinessPage { id: business; game: main.game; width: snap.pageWidth; height: pages.height }
+            StreetPage { id: street; game: main.game; width: pager.width; height: pages.height }
+            HealthPage { id: health; game: main.game; width: pager.width; height: pages.height }
+            FoodPage { id: food; game: main.game; width: pager.width; height: pages.height }
+            MoodPage { id: mood; game: main.game; width: pager.width; height: pages.height }
+            StudyPage { id: study; game: main.game; width: pager.width; height: pages.height }
+            JobPage { id: job; game: main.game; width: pager.width; height: pages.height }
+            ReputationPage { id: reputation; game: main.game; width: pager.width; height: pages.height }
+            BusinessPage { id: business; game: main.game; width: pager.width; height: pages.height }
         }
     }
     ScrollSnap { id: snap; flickable: pager; content: pages }

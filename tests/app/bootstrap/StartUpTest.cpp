@@ -76,7 +76,7 @@ TEST(ApplicationEvents, PausesOnceForEachChangeAndQuitsOnceAfterTheScenesSavedTh
     std::vector<std::string> heard;
     Engine::Lifetime listening;
     events.OnApplicationPause.Subscribe(
-        listening, [&](bool paused) { heard.push_back(paused ? "pause" : "resume"); });
+        listening, [&](bool paused) { heard.emplace_back(paused ? "pause" : "resume"); });
     events.OnApplicationQuit.Subscribe(listening, [&] { heard.emplace_back("quit"); });
     events.SetQuitWait([&](double seconds) {
         heard.push_back("wait " + std::to_string(static_cast<int>(seconds)));

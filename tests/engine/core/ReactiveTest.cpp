@@ -57,7 +57,7 @@ TEST(Subject, ListenersMayUnsubscribeSubscribeAndDestroyTheSenderWhileNotified)
         second.Clear(); // removes a listener that has not run yet
         subject->Subscribe(late, [&](int w) { heard.push_back("late" + std::to_string(w)); });
     });
-    subject->Subscribe(second, [&](int) { heard.push_back("second"); });
+    subject->Subscribe(second, [&](int) { heard.emplace_back("second"); });
     subject->OnNext(1);
     EXPECT_EQ(heard, (std::vector<std::string> {"first1"}));
 

@@ -17,13 +17,13 @@ class LoopbackListener
 {
 public:
     LoopbackListener()
+        : _fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
     {
-        _fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address {};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(_fd, 4);
+        EXPECT_EQ(::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::listen(_fd, 4), 0);
         socklen_t length = sizeof address;
         ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length);
         _port = ntohs(address.sin_port);

@@ -6,20 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 using namespace tamzo;
-
-namespace {
-std::vector<Engine::Json> Lines(const std::filesystem::path& path)
-{
-    std::vector<Engine::Json> lines;
-    std::istringstream text(Tests::ReadFile(path));
-    for (std::string line; std::getline(text, line);)
-        lines.push_back(Engine::Json::parse(line));
-    return lines;
-}
-} // namespace
 
 TEST(JsonLinesJournal, StaysWithinItsCapAndKeepsTheNewestRecords)
 {
@@ -37,11 +24,11 @@ TEST(JsonLinesJournal, StaysWithinItsCapAndKeepsTheNewestRecords)
     const auto total = std::filesystem::file_size(folder / "log.jsonl")
         + std::filesystem::file_size(folder / "log.jsonl.1");
     EXPECT_LE(total, cap);
-    const auto lines = Lines(folder / "log.jsonl");
+    const auto lines = Tests::ReadJsonLines(folder / "log.jsonl");
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back()["n"], 500);
     EXPECT_TRUE(lines.back()["time"].is_string());
-    const auto previous = Lines(folder / "log.jsonl.1");
+    const auto previous = Tests::ReadJsonLines(folder / "log.jsonl.1");
     ASSERT_FALSE(previous.empty());
     bool sawCut = false;
     for (const auto& line : lines)
@@ -65,7 +52,7 @@ TEST(CrashJournal, HearsErrorLinesAndReportedAnomaliesOnly)
     Engine::CrashJournal::Report("no journal open: dropped");
     Engine::Log::Error("after the journal closed");
     Engine::Log::SetQuiet(false);
-    const auto lines = Lines(folder / "crash.jsonl");
+    const auto lines = Tests::ReadJsonLines(folder / "crash.jsonl");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["kind"], "error");
     EXPECT_EQ(lines[0]["message"], "localization: missing string UI/x");

@@ -13,7 +13,7 @@ TEST(QueueProcessor, HandsItemsOverOneAtATime)
     std::vector<std::string> log;
     QueueProcessor<std::string>* self = nullptr;
     QueueProcessor<std::string> queue(
-        [&](std::string item) {
+        [&](const std::string& item) {
             log.push_back(item);
             if (item == "instant")
                 self->Continue(); // a handler may finish inside its call

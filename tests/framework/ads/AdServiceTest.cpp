@@ -100,7 +100,7 @@ TEST_F(Adverts, TheCardHoldsTheClocksAndAnEarlyCloseEarnsNothing)
     });
     service().ShowRewarded(
         owner, "GameRevive", [&] { events.emplace_back("show"); }, nullptr,
-        [&](bool r) { events.push_back(r ? "reward" : "no reward"); });
+        [&](bool r) { events.emplace_back(r ? "reward" : "no reward"); });
     Run(0.2);
     ASSERT_TRUE(network.Showing());
     EXPECT_EQ(loop.TimeScale(), 0.0F);

@@ -9,20 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 using namespace tamzo;
-
-namespace {
-std::vector<Engine::Json> Lines(const std::filesystem::path& path)
-{
-    std::vector<Engine::Json> lines;
-    std::istringstream text(Tests::ReadFile(path));
-    for (std::string line; std::getline(text, line);)
-        lines.push_back(Engine::Json::parse(line));
-    return lines;
-}
-} // namespace
 
 TEST(Analytics, TheProviderJournalsEventsAndDropsEmptyParameterLists)
 {
@@ -48,7 +35,7 @@ TEST(Analytics, TheProviderJournalsEventsAndDropsEmptyParameterLists)
     provider.LogEvent(Engine::AnalyticsNames::EventEarnVirtualCurrency,
         std::vector<Engine::AnalyticsParameter> {{Engine::AnalyticsNames::ParameterValue, 50}});
 
-    const auto lines = Lines(folder / "analytics.jsonl");
+    const auto lines = Tests::ReadJsonLines(folder / "analytics.jsonl");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["event"], "work_clicked");
     EXPECT_FALSE(lines[0].contains("parameters"));

@@ -6,6 +6,8 @@
 
 #include "doorstep_qml_plugins.h"
 
+#include <cmath>
+
 using namespace tamzo;
 using Animations::MovePattern;
 
@@ -46,7 +48,7 @@ Item {
     }
     double Opacity() const { return box->opacity(); }
     /// Frames of 1/64 s: times that binary fractions hold exactly, so no move ends a frame late.
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 64 + 0.5), 1.0 / 64); }
+    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 64)), 1.0 / 64); }
 
     QQuickItem* box = nullptr;
     int endCount = 0;

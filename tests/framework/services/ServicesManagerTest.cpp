@@ -50,7 +50,7 @@ TEST(DummyServices, AnswersAtOnceWithNothingAndReportsItselfDown)
     std::optional<bool> saved;
     dummy.Save("save0", "text", [&](bool ok) { saved = ok; });
     bool loaded = false;
-    dummy.LoadData("save0", [&](std::optional<std::string> text) { loaded = !text.has_value(); });
+    dummy.LoadData("save0", [&](const std::optional<std::string>& text) { loaded = !text.has_value(); });
     dummy.SignOut();
     Engine::Log::SetQuiet(false);
     EXPECT_TRUE(waited);

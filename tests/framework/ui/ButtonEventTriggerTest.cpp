@@ -15,7 +15,7 @@ protected:
     QObject* scene = nullptr;
     UI::ButtonEventTrigger* button = nullptr;
 
-    ButtonEventTriggerTest()
+    void SetUp() override
     {
         window->resize(400, 800);
         window->show();

@@ -1,19 +1,10 @@
 #pragma once
 
-#include "engine/core/LocalizationSystem.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Preferences.h"
-#include "engine/platform/audio/AudioManager.h"
-#include "game/model/config/ContentAssets.h"
-#include "game/model/config/ContentLibrary.h"
-#include "game/model/save/SlotSave.h"
-#include "game/model/world/PanelsHandler.h"
-#include "game/model/world/TimeScaleHandler.h"
-#include "tests/game/simulation/TestScope.h"
-#include "tests/support/QmlTest.h"
+#include "tests/game/simulation/SceneFixture.h"
 
 #include <QQuickItem>
 
+#include <cmath>
 #include <memory>
 
 namespace tamzo::Test {
@@ -21,25 +12,9 @@ namespace tamzo::Test {
 /// A street scene for the tests of shops, crafting and homes: a slot, the real content, the clock's
 /// handlers and the global services that those panels call (the question dialog, the pop-up message
 /// and the one-shot effects), with the panel under test placed by the test.
-class TradeFixture : public QmlTest
+class TradeFixture : public SceneFixture
 {
 protected:
-    void SetUp() override
-    {
-        strings.Initialize();
-        strings.SelectLocale("en");
-        TestScope::Register();
-        TestScope::Offer() = [this](Engine::Container& container) {
-            container.RegisterInstance(slot);
-            container.RegisterInstance(panels);
-            container.RegisterInstance(audio);
-            container.RegisterInstance(std::const_pointer_cast<GameData::ContentLibrary>(content));
-            Registrar registrar {container, content};
-            GameData::ContentAssets::ForEach(registrar);
-        };
-    }
-    void TearDown() override { TestScope::Offer() = nullptr; }
-
     /// Makes the street with `panels` (QML placed inside the scope) and the services around them.
     bool MakeStreet(const QByteArray& panelsQml, const QByteArray& components = "")
     {
@@ -71,7 +46,7 @@ TestScope {
 })") != nullptr;
     }
 
-    void Run(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+    void Run(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
     [[nodiscard]] QString Message() const
     {
         return Find<QQuickItem>("popup.text")->property("text").toString();
@@ -108,36 +83,6 @@ TestScope {
         slot->Player->Inventory->Storage.Add(item);
         return item;
     }
-
-    std::unique_ptr<Engine::Preferences> preferences = Engine::Preferences::InMemory();
-    Engine::Preferences::Scope preferencesScope {*preferences};
-    Engine::LocalizationSystem strings;
-    Engine::LocalizationSystem::Scope stringsScope {strings};
-    std::shared_ptr<const GameData::ContentLibrary> content
-        = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
-    std::shared_ptr<Save::SlotSave> slot = std::make_shared<Save::SlotSave>();
-    Engine::Lifetime clock;
-    std::shared_ptr<Gameplay::TimeScaleHandler> scale
-        = std::make_shared<Gameplay::TimeScaleHandler>(slot->World, clock);
-    std::shared_ptr<Gameplay::PanelsHandler> panels = std::make_shared<Gameplay::PanelsHandler>(scale);
-    std::shared_ptr<Engine::AudioManager> audio
-        = std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Silent);
-
-private:
-    /// Offers every configuration asset of the content under its own type, as the game's scope does.
-    struct Registrar
-    {
-        Engine::Container& container;
-        const std::shared_ptr<const GameData::ContentLibrary>& library;
-
-        template <typename T, typename Member> void Table(Member /*table*/) { Offer<T>(); }
-        template <typename T> void Object() { Offer<T>(); }
-        template <typename T> void Several() { }
-        template <typename T> void Offer()
-        {
-            container.RegisterInstance<T>(std::const_pointer_cast<T>(library->Shared<T>()));
-        }
-    };
 };
 
 } // namespace tamzo::Test

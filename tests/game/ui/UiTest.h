@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QQuickItem>
 
+#include <cmath>
+
 namespace tamzo::Test {
 
 /// A 400 × 800 window of the game's own modules, with shorthands for the game's widgets.
@@ -24,7 +26,7 @@ protected:
     /// Runs the frame loop for `seconds` of simulated time in sixtieths.
     void Run(double seconds)
     {
-        const int frames = static_cast<int>(seconds * 60.0 + 0.5);
+        const int frames = static_cast<int>(std::lround(seconds * 60.0));
         Frames(frames);
     }
 };

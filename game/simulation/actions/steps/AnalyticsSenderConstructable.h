@@ -45,7 +45,6 @@ public:
     void SetAnalyticsSender(Analytics::FirebaseAnalyticsSender* sender);
     [[nodiscard]] QString EventName() const { return QString::fromStdString(_eventName); }
     void SetEventName(const QString& name) { _eventName = name.toStdString(); }
-    [[nodiscard]] const Parameters& EventParameters() const { return _parameters; }
 
 private:
     [[nodiscard]] QJSValue QmlParameters() const { return _qmlParameters; }

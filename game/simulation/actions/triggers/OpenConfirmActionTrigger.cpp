@@ -39,7 +39,8 @@ void OpenConfirmActionTrigger::Trigger(const std::optional<Engine::NamedValues>&
             _inputSettings.value("placeholder").toString().toStdString()));
         settings.CharacterLimit = _inputSettings.value("characterLimit").toInt();
         settings.Type = static_cast<UI::ConfirmAction::ContentType>(_inputSettings.value("type").toInt());
-        settings.OnAnswer = Engine::Callback<QString>(this, [this](QString text) { emit inputAnswer(text); });
+        settings.OnAnswer
+            = Engine::Callback<QString>(this, [this](const QString& text) { emit inputAnswer(text); });
         _confirmAction->Open(header, settings, _type, _color, onAnswer);
         break;
     }

@@ -56,7 +56,7 @@ struct Draws
     int Asked = 0;
     Business::Draw Draw()
     {
-        return [this](GameData::IntPair) {
+        return [this](Engine::Vector2Int) {
             ++Asked;
             const int figure = Figures.front();
             Figures.pop_front();

@@ -1,7 +1,7 @@
 #include "game/activities/districts/CategorysController.h"
 #include "engine/scene/Container.h"
 #include "framework/ui/ButtonEventTrigger.h"
-#include "game/activities/districts/ScrollSnap.h"
+#include "framework/ui/ScrollSnap.h"
 #include "game/model/config/DistrictsDictSO.h"
 #include "game/model/save/SlotSave.h"
 #include "game/ui/widgets/UIIconButton.h"
@@ -92,7 +92,7 @@ protected:
     std::vector<std::unique_ptr<QQuickItem>> pages;
     std::vector<std::unique_ptr<UI::ButtonEventTrigger>> tabs;
     QVariantMap authored;
-    Gameplay::ScrollSnap snap;
+    UI::ScrollSnap snap;
     Gameplay::CategorysController controller;
 };
 

@@ -33,8 +33,8 @@ namespace {
 struct Button
 {
     Button()
+        : behaviour(new UI::UITextButton(&trigger))
     {
-        behaviour = new UI::UITextButton(&trigger);
         behaviour->EventTrigger = &trigger;
         behaviour->TextTmp = &label;
         EXPECT_TRUE(behaviour->StartIn(nullptr));

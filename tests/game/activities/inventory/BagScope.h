@@ -9,8 +9,8 @@
 #include "game/activities/inventory/CharacterInventory.h"
 #include "game/activities/inventory/ItemInfo.h"
 #include "game/activities/inventory/UIItem.h"
-#include "game/model/config/ContentAssets.h"
 #include "game/model/config/ContentLibrary.h"
+#include "game/model/config/OfferContent.h"
 #include "game/model/save/SlotSave.h"
 #include "game/model/world/PanelsHandler.h"
 #include "game/model/world/TimeScaleHandler.h"
@@ -24,20 +24,6 @@
 #include <memory>
 
 namespace tamzo::Test {
-
-/// Offers every configuration asset of the content under its own type, as the global scope does.
-struct ContentRegistrar
-{
-    Engine::Container& container;
-    const std::shared_ptr<const GameData::ContentLibrary>& library;
-    template <typename T, typename Member> void Table(Member /*table*/) { Offer<T>(); }
-    template <typename T> void Object() { Offer<T>(); }
-    template <typename T> void Several() { }
-    template <typename T> void Offer()
-    {
-        container.RegisterInstance<T>(std::const_pointer_cast<T>(library->Shared<T>()));
-    }
-};
 
 /// The bag screen as the game scene holds it, over a fresh slot with the real content, for the
 /// inventory's tests. `items` is a copy of the catalogue that a test may change before `SetUp`.
@@ -59,8 +45,7 @@ protected:
             container.RegisterInstance(panels);
             container.RegisterInstance(scale);
             container.RegisterInstance(audio);
-            ContentRegistrar registrar {container, content};
-            GameData::ContentAssets::ForEach(registrar);
+            GameData::OfferContent(container, *content);
             container.RegisterInstance(items);
         };
         ASSERT_NE(Make(R"(

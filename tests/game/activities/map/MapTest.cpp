@@ -11,6 +11,7 @@
 #include "game/simulation/actions/GameTriggersConstructor.h"
 #include "game/ui/effects/UITaxiEffect.h"
 #include "game/ui/rows/UIDestination.h"
+#include "tests/game/simulation/SceneFixture.h"
 #include "tests/game/simulation/TestScope.h"
 #include "tests/support/QmlTest.h"
 
@@ -29,23 +30,12 @@ namespace {
 
 /// The map panel of the game with the travel card and the taxi ride, over a fresh slot and the real
 /// districts.
-class MapTest : public Test::QmlTest
+class MapTest : public Test::SceneFixture
 {
 protected:
     void SetUp() override
     {
-        strings.Initialize();
-        strings.SelectLocale("en");
-        tamzo::Test::TestScope::Register();
-        tamzo::Test::TestScope::Offer() = [this](Engine::Container& container) {
-            container.RegisterInstance(slot);
-            container.RegisterInstance(panels);
-            container.RegisterInstance(audio);
-            container.RegisterInstance(std::const_pointer_cast<GameData::DistrictsDictSO>(
-                content->Shared<GameData::DistrictsDictSO>()));
-            container.RegisterInstance(
-                std::const_pointer_cast<GameData::ItemsDictSO>(content->Shared<GameData::ItemsDictSO>()));
-        };
+        SceneFixture::SetUp();
         ASSERT_NE(Make(R"(
 import QtQuick
 import Doorstep
@@ -64,7 +54,6 @@ TestScope {
         map->Initialize();
         Run(0.1);
     }
-    void TearDown() override { tamzo::Test::TestScope::Offer() = nullptr; }
 
     void Run(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
     [[nodiscard]] Gameplay::MapData& Places() const { return *slot->Player->Map; }
@@ -98,19 +87,6 @@ TestScope {
         Run(1.6);
     }
 
-    std::unique_ptr<Engine::Preferences> preferences = Engine::Preferences::InMemory();
-    Engine::Preferences::Scope preferencesScope {*preferences};
-    Engine::LocalizationSystem strings;
-    Engine::LocalizationSystem::Scope stringsScope {strings};
-    std::shared_ptr<const GameData::ContentLibrary> content
-        = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
-    std::shared_ptr<Save::SlotSave> slot = std::make_shared<Save::SlotSave>();
-    Engine::Lifetime clock;
-    std::shared_ptr<Gameplay::TimeScaleHandler> scale
-        = std::make_shared<Gameplay::TimeScaleHandler>(slot->World, clock);
-    std::shared_ptr<Gameplay::PanelsHandler> panels = std::make_shared<Gameplay::PanelsHandler>(scale);
-    std::shared_ptr<Engine::AudioManager> audio
-        = std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Silent);
     Map* map = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "game/model/save/SlotSave.h"
 #include "game/model/world/PanelsHandler.h"
 #include "game/model/world/TimeScaleHandler.h"
+#include "tests/game/simulation/SceneFixture.h"
 #include "tests/game/simulation/TestScope.h"
 #include "tests/support/QmlTest.h"
 
@@ -21,21 +22,12 @@ using Gameplay::DidAdorirMachine;
 using State = DidAdorirMachine::DidAdorirState;
 
 namespace {
-class DidAdorirMachineTest : public Test::QmlTest
+class DidAdorirMachineTest : public Test::SceneFixture
 {
 protected:
     void SetUp() override
     {
-        strings.Initialize();
-        strings.SelectLocale("en");
-        tamzo::Test::TestScope::Register();
-        tamzo::Test::TestScope::Offer() = [this](Engine::Container& container) {
-            container.RegisterInstance(slot);
-            container.RegisterInstance(panels);
-            container.RegisterInstance(audio);
-            container.RegisterInstance(
-                std::const_pointer_cast<GameData::SeasonsDictSO>(content->Shared<GameData::SeasonsDictSO>()));
-        };
+        SceneFixture::SetUp();
         ASSERT_NE(Make(R"(
 import QtQuick
 import Doorstep
@@ -53,7 +45,6 @@ TestScope {
         message = Find<QQuickItem>("popup.text");
         amount = Find<QQuickItem>("phone.amount");
     }
-    void TearDown() override { tamzo::Test::TestScope::Offer() = nullptr; }
 
     void Run(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
     /// Opens the phone and waits for it to start: the half second of booting and the loading screen.
@@ -74,19 +65,6 @@ TestScope {
         return QString::fromStdString(strings.GetString("Phone", key));
     }
 
-    std::unique_ptr<Engine::Preferences> preferences = Engine::Preferences::InMemory();
-    Engine::Preferences::Scope preferencesScope {*preferences};
-    Engine::LocalizationSystem strings;
-    Engine::LocalizationSystem::Scope stringsScope {strings};
-    std::shared_ptr<const GameData::ContentLibrary> content
-        = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
-    std::shared_ptr<Save::SlotSave> slot = std::make_shared<Save::SlotSave>();
-    Engine::Lifetime clock;
-    std::shared_ptr<Gameplay::TimeScaleHandler> scale
-        = std::make_shared<Gameplay::TimeScaleHandler>(slot->World, clock);
-    std::shared_ptr<Gameplay::PanelsHandler> panels = std::make_shared<Gameplay::PanelsHandler>(scale);
-    std::shared_ptr<Engine::AudioManager> audio
-        = std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Silent);
     DidAdorirMachine* phone = nullptr;
     QQuickItem* message = nullptr;
     QQuickItem* amount = nullptr;

@@ -12,6 +12,7 @@
 #include "game/model/world/PanelsHandler.h"
 #include "game/model/world/TimeScaleHandler.h"
 #include "game/simulation/actions/steps/ItemOperationsConstructable.h"
+#include "tests/game/simulation/SceneFixture.h"
 #include "tests/game/simulation/TestScope.h"
 #include "tests/support/QmlTest.h"
 
@@ -24,25 +25,12 @@ using Kind = GameData::QuestSO::QuestType;
 using ItemType = GameData::ItemSO::ItemType;
 
 namespace {
-class QuestsTest : public Test::QmlTest
+class QuestsTest : public Test::SceneFixture
 {
 protected:
     void SetUp() override
     {
-        strings.Initialize();
-        strings.SelectLocale("en");
-        tamzo::Test::TestScope::Register();
-        tamzo::Test::TestScope::Offer() = [this](Engine::Container& container) {
-            container.RegisterInstance(slot);
-            container.RegisterInstance(panels);
-            container.RegisterInstance(audio);
-            container.RegisterInstance(
-                std::const_pointer_cast<GameData::QuestsDictSO>(content->Shared<GameData::QuestsDictSO>()));
-            container.RegisterInstance(
-                std::const_pointer_cast<GameData::ItemsDictSO>(content->Shared<GameData::ItemsDictSO>()));
-            container.RegisterInstance(std::const_pointer_cast<GameData::SearchDropsDictSO>(
-                content->Shared<GameData::SearchDropsDictSO>()));
-        };
+        SceneFixture::SetUp();
         ASSERT_NE(Make(R"(
 import QtQuick
 import Doorstep
@@ -78,7 +66,6 @@ TestScope {
         reputation->Initialize();
         status = Find<QQuickItem>("quests.status");
     }
-    void TearDown() override { tamzo::Test::TestScope::Offer() = nullptr; }
 
     Gameplay::QuestsData& Quests() const { return *slot->Player->Quests; }
     [[nodiscard]] QString Status() const { return status->property("text").toString(); }
@@ -103,19 +90,6 @@ TestScope {
         return item;
     }
 
-    std::unique_ptr<Engine::Preferences> preferences = Engine::Preferences::InMemory();
-    Engine::Preferences::Scope preferencesScope {*preferences};
-    Engine::LocalizationSystem strings;
-    Engine::LocalizationSystem::Scope stringsScope {strings};
-    std::shared_ptr<const GameData::ContentLibrary> content
-        = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
-    std::shared_ptr<Save::SlotSave> slot = std::make_shared<Save::SlotSave>();
-    Engine::Lifetime clock;
-    std::shared_ptr<Gameplay::TimeScaleHandler> scale
-        = std::make_shared<Gameplay::TimeScaleHandler>(slot->World, clock);
-    std::shared_ptr<Gameplay::PanelsHandler> panels = std::make_shared<Gameplay::PanelsHandler>(scale);
-    std::shared_ptr<Engine::AudioManager> audio
-        = std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Silent);
     Gameplay::Searching* searching = nullptr;
     QuestMachine* machine = nullptr;
     Gameplay::Quest* quest = nullptr;

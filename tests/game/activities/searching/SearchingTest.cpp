@@ -14,6 +14,7 @@
 #include "game/model/world/TimeScaleHandler.h"
 #include "game/ui/rows/UISearchingPrefab.h"
 #include "game/ui/rows/UITrashpileItem.h"
+#include "tests/game/simulation/SceneFixture.h"
 #include "tests/game/simulation/TestScope.h"
 #include "tests/support/QmlTest.h"
 
@@ -29,24 +30,13 @@ using ItemType = GameData::ItemSO::ItemType;
 using DropType = GameData::SearchDropSO::DropType;
 
 namespace {
-class SearchingTest : public Test::QmlTest
+class SearchingTest : public Test::SceneFixture
 {
 protected:
     void SetUp() override
     {
-        strings.Initialize();
-        strings.SelectLocale("en");
+        SceneFixture::SetUp();
         Engine::Random::Shared().Seed(11);
-        tamzo::Test::TestScope::Register();
-        tamzo::Test::TestScope::Offer() = [this](Engine::Container& container) {
-            container.RegisterInstance(slot);
-            container.RegisterInstance(panels);
-            container.RegisterInstance(audio);
-            container.RegisterInstance(std::const_pointer_cast<GameData::SearchDropsDictSO>(
-                content->Shared<GameData::SearchDropsDictSO>()));
-            container.RegisterInstance(
-                std::const_pointer_cast<GameData::ItemsDictSO>(content->Shared<GameData::ItemsDictSO>()));
-        };
         ASSERT_NE(Make(R"(
 import QtQuick
 import Doorstep
@@ -73,7 +63,7 @@ TestScope {
     }
     void TearDown() override
     {
-        tamzo::Test::TestScope::Offer() = nullptr;
+        SceneFixture::TearDown();
         EXPECT_TRUE(warnings.empty()) << warnings.front();
     }
 
@@ -148,19 +138,6 @@ TestScope {
         return searching->ValueCollected() - before;
     }
 
-    std::unique_ptr<Engine::Preferences> preferences = Engine::Preferences::InMemory();
-    Engine::Preferences::Scope preferencesScope {*preferences};
-    Engine::LocalizationSystem strings;
-    Engine::LocalizationSystem::Scope stringsScope {strings};
-    std::shared_ptr<const GameData::ContentLibrary> content
-        = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
-    std::shared_ptr<Save::SlotSave> slot = std::make_shared<Save::SlotSave>();
-    Engine::Lifetime clock;
-    std::shared_ptr<Gameplay::TimeScaleHandler> scale
-        = std::make_shared<Gameplay::TimeScaleHandler>(slot->World, clock);
-    std::shared_ptr<Gameplay::PanelsHandler> panels = std::make_shared<Gameplay::PanelsHandler>(scale);
-    std::shared_ptr<Engine::AudioManager> audio
-        = std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Silent);
     Searching* searching = nullptr;
     QQuickItem* message = nullptr;
     QQuickItem* bag = nullptr;

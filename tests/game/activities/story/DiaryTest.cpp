@@ -9,6 +9,7 @@
 #include "game/model/world/PanelsHandler.h"
 #include "game/model/world/TimeScaleHandler.h"
 #include "game/ui/widgets/UITextButton.h"
+#include "tests/game/simulation/SceneFixture.h"
 #include "tests/game/simulation/TestScope.h"
 #include "tests/support/QmlTest.h"
 
@@ -20,25 +21,9 @@ using WriteType = GameData::WriteSO::WriteType;
 using SortType = Gameplay::WriteData::SortType;
 
 namespace {
-class DiaryTest : public Test::QmlTest
+class DiaryTest : public Test::SceneFixture
 {
 protected:
-    void SetUp() override
-    {
-        strings.Initialize();
-        strings.SelectLocale("en");
-        tamzo::Test::TestScope::Register();
-        tamzo::Test::TestScope::Offer() = [this](Engine::Container& container) {
-            container.RegisterInstance(slot);
-            container.RegisterInstance(panels);
-            container.RegisterInstance(audio);
-            container.RegisterInstance(std::const_pointer_cast<GameData::ContentLibrary>(content));
-            container.RegisterInstance(
-                std::const_pointer_cast<GameData::WritesDictSO>(content->Shared<GameData::WritesDictSO>()));
-        };
-    }
-    void TearDown() override { tamzo::Test::TestScope::Offer() = nullptr; }
-
     /// Makes the diary over the list panel and starts it, as the game scene does.
     void Start()
     {
@@ -86,18 +71,6 @@ TestScope {
         return defaults;
     }
 
-    std::unique_ptr<Engine::Preferences> preferences = Engine::Preferences::InMemory();
-    Engine::Preferences::Scope preferencesScope {*preferences};
-    Engine::LocalizationSystem strings;
-    Engine::LocalizationSystem::Scope stringsScope {strings};
-    std::shared_ptr<const GameData::ContentLibrary> content
-        = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
-    std::shared_ptr<Save::SlotSave> slot = std::make_shared<Save::SlotSave>();
-    Engine::Lifetime clock;
-    std::shared_ptr<Gameplay::PanelsHandler> panels = std::make_shared<Gameplay::PanelsHandler>(
-        std::make_shared<Gameplay::TimeScaleHandler>(slot->World, clock));
-    std::shared_ptr<Engine::AudioManager> audio
-        = std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Silent);
     Diary* diary = nullptr;
     Gameplay::ScrollPanelController* controller = nullptr;
 };

@@ -190,15 +190,15 @@ TEST(BuisnessSO, RangesByLevel)
     business.IncomePerLevelMultiplier = 0.25F;
     business.ExpensesRange = {10, 20};
     business.ExpensesPerLevelDemultiplier = 0.5F;
-    EXPECT_EQ(business.GetIncomeRange(2), (IntPair {15, 30}));
-    EXPECT_EQ(business.GetExpensesRange(3), (IntPair {0, 0}));
+    EXPECT_EQ(business.GetIncomeRange(2), (Engine::Vector2Int {15, 30}));
+    EXPECT_EQ(business.GetExpensesRange(3), (Engine::Vector2Int {0, 0}));
 
     // Income (15, 30) at level 2, against two sets of expenses.
     business.ExpensesPerLevelDemultiplier = 0.0F;
     business.ExpensesRange = {10, 5};
-    EXPECT_EQ(business.GetRevenueRange(0.5F, 2), (IntPair {-2, 10}));
+    EXPECT_EQ(business.GetRevenueRange(0.5F, 2), (Engine::Vector2Int {-2, 10}));
     business.ExpensesRange = {5, 30};
-    EXPECT_EQ(business.GetRevenueRange(0.5F, 2), (IntPair {-15, 2}));
+    EXPECT_EQ(business.GetRevenueRange(0.5F, 2), (Engine::Vector2Int {-15, 2}));
 
     business.MoneyRequired = {5000, 60000};
     EXPECT_EQ(business.GetMoneyRequired(0), 5000);

@@ -34,7 +34,7 @@ TEST(OldSaveHandler, KeepsWhoTheCharacterIsAndStartsEverythingElseAnew)
     EXPECT_EQ(player.Difficulty, GameData::DifficultySO::Difficulty::Hard);
     EXPECT_EQ(player.PlayMode, GameData::PlayModeSO::PlayMode::Story);
     EXPECT_EQ(player.Money.Value(), 1234);
-    EXPECT_EQ(player.Color, (GameData::Color {0.4F, 0.8F, 0.35F, 1.0F}));
+    EXPECT_EQ(player.Color, (Engine::Color {0.4F, 0.8F, 0.35F, 1.0F}));
     EXPECT_EQ(player.Study->Education.Value(), GameData::StudySO::EducationType::College);
     EXPECT_EQ(player.Leveling->Level().Value(), 7);
     EXPECT_EQ(player.Leveling->SkillPoints.Value(), 6);

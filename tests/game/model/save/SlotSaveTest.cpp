@@ -200,7 +200,7 @@ TEST(SlotSave, AbsentAndNullMembersTakeTheStoredFormsDefaults)
     EXPECT_EQ(player->Destiny.Value(), "");
     EXPECT_EQ(player->Difficulty, GameData::DifficultySO::Difficulty::Easy);
     EXPECT_EQ(player->PlayMode, GameData::PlayModeSO::PlayMode::Casual);
-    EXPECT_EQ(player->Color, (GameData::Color {1, 0, 0, 1}));
+    EXPECT_EQ(player->Color, (Engine::Color {1, 0, 0, 1}));
     EXPECT_EQ(player->Money.Value(), 5);
     for (const auto& [type, reputation] : player->Reputations)
         EXPECT_EQ(reputation->Value().Value(), 0);

@@ -161,7 +161,7 @@ TEST(World, AStoredWorldMissingMembersTakesTheStoredFormsDefaults)
     EXPECT_EQ(world->DayNumber.Value(), 1);
     EXPECT_FALSE(world->DayWasUpdated());
     EXPECT_EQ(world->BottlesSellPrice.Value(), 3);
-    EXPECT_EQ(world->PrecipitationTime, (GameData::IntPair {-1, -1}));
+    EXPECT_EQ(world->PrecipitationTime, (Engine::Vector2Int {-1, -1}));
     EXPECT_EQ(world->Weathers.Count(), 0u);
     EXPECT_EQ(world->Season.Value(), GameData::SeasonSO::Season::Summer);
 }

@@ -19,8 +19,11 @@ protected:
         slot->Player->Money.Set(50);
         slot->Player->Attributes.at(A::Satiety)->Set(20.0F);
     }
+
+public:
     ~AuthoredSequenceTest() override { tamzo::Test::TestScope::Offer() = nullptr; }
 
+protected:
     std::shared_ptr<Save::SlotSave> slot = std::make_shared<Save::SlotSave>();
 };
 } // namespace

@@ -58,9 +58,9 @@ protected:
     GameTriggersConstructorTest()
     {
         QObject::connect(
-            &sequence, &GameTriggersConstructor::completeEvent, [this] { events.push_back("complete"); });
+            &sequence, &GameTriggersConstructor::completeEvent, [this] { events.emplace_back("complete"); });
         QObject::connect(
-            &sequence, &GameTriggersConstructor::failedEvent, [this] { events.push_back("failed"); });
+            &sequence, &GameTriggersConstructor::failedEvent, [this] { events.emplace_back("failed"); });
     }
 
     std::shared_ptr<ScriptedStep> Step(

@@ -7,6 +7,7 @@
 #include "game/model/save/SlotSave.h"
 #include "game/model/world/PanelsHandler.h"
 #include "game/model/world/TimeScaleHandler.h"
+#include "tests/game/simulation/SceneFixture.h"
 #include "tests/game/simulation/TestScope.h"
 #include "tests/support/QmlTest.h"
 
@@ -18,23 +19,10 @@ using A = Gameplay::Attributable::AttributeType;
 using Effect = GameData::PlayerEffectSO::EffectType;
 
 namespace {
-class SkillsTest : public Test::QmlTest
+class SkillsTest : public Test::SceneFixture
 {
 protected:
-    void SetUp() override
-    {
-        strings.Initialize();
-        strings.SelectLocale("en");
-        tamzo::Test::TestScope::Register();
-        tamzo::Test::TestScope::Offer() = [this](Engine::Container& container) {
-            container.RegisterInstance(slot);
-            container.RegisterInstance(panels);
-            container.RegisterInstance(audio);
-            container.RegisterInstance(
-                std::const_pointer_cast<GameData::SkillsDictSO>(content->Shared<GameData::SkillsDictSO>()));
-        };
-    }
-    void TearDown() override { tamzo::Test::TestScope::Offer() = nullptr; }
+    void SetUp() override { SceneFixture::SetUp(); }
 
     /// The skills panel of a character with `points` spent per skill and `free` to spend.
     void Make(std::initializer_list<std::pair<Skill, int>> points, int free)
@@ -76,19 +64,6 @@ TestScope {
         return 1.0F - slot->Player->Attributes.at(attribute)->ReductionModificator();
     }
 
-    std::unique_ptr<Engine::Preferences> preferences = Engine::Preferences::InMemory();
-    Engine::Preferences::Scope preferencesScope {*preferences};
-    Engine::LocalizationSystem strings;
-    Engine::LocalizationSystem::Scope stringsScope {strings};
-    std::shared_ptr<const GameData::ContentLibrary> content
-        = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
-    std::shared_ptr<Save::SlotSave> slot = std::make_shared<Save::SlotSave>();
-    Engine::Lifetime clock;
-    std::shared_ptr<Gameplay::TimeScaleHandler> scale
-        = std::make_shared<Gameplay::TimeScaleHandler>(slot->World, clock);
-    std::shared_ptr<Gameplay::PanelsHandler> panels = std::make_shared<Gameplay::PanelsHandler>(scale);
-    std::shared_ptr<Engine::AudioManager> audio
-        = std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Silent);
     Gameplay::Skills* skills = nullptr;
 };
 } // namespace

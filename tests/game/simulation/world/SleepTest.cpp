@@ -133,14 +133,14 @@ TEST_F(SleepTest, TheSleepTimeFollowsCheerfulnessUnlessTheAlarmIsSet)
     Start();
     Of(A::Cheerfulness).Set(95.0F);
     sleep->Open();
-    EXPECT_EQ(sleep->SleepRange(), (GameData::IntPair {60, 120}));
+    EXPECT_EQ(sleep->SleepRange(), (Engine::Vector2Int {60, 120}));
     EXPECT_TRUE(Stats().contains(" - ")) << Stats().toStdString();
     Of(A::Cheerfulness).Set(45.0F);
     sleep->Open();
-    EXPECT_EQ(sleep->SleepRange(), (GameData::IntPair {330, 390}));
+    EXPECT_EQ(sleep->SleepRange(), (Engine::Vector2Int {330, 390}));
     Of(A::Cheerfulness).Set(-100.0F);
     sleep->Open();
-    EXPECT_EQ(sleep->SleepRange(), (GameData::IntPair {1200, 1260}));
+    EXPECT_EQ(sleep->SleepRange(), (Engine::Vector2Int {1200, 1260}));
 
     // Without an alarm clock worn, the dial's choice does not outlive the next opening.
     sleep->SetSleepTime(480);
@@ -150,7 +150,7 @@ TEST_F(SleepTest, TheSleepTimeFollowsCheerfulnessUnlessTheAlarmIsSet)
         std::make_shared<ItemData>(GameData::ItemSO::ItemType::Alarm, 1.0F, 1));
     sleep->SetSleepTime(480);
     sleep->Open();
-    EXPECT_EQ(sleep->SleepRange(), (GameData::IntPair {480, 480}));
+    EXPECT_EQ(sleep->SleepRange(), (Engine::Vector2Int {480, 480}));
     EXPECT_FALSE(Stats().contains(" - "));
     EXPECT_EQ(Slept(), 480);
 }
@@ -161,7 +161,7 @@ TEST_F(SleepTest, TheSleepAddsItsRatesForItsLengthAndLeavesNoneBehind)
     Of(A::Cheerfulness).Set(40.0F);
     Of(A::Health).Set(50.0F);
     sleep->Open();
-    ASSERT_EQ(sleep->SleepRange(), (GameData::IntPair {360, 420}));
+    ASSERT_EQ(sleep->SleepRange(), (Engine::Vector2Int {360, 420}));
     // The preview shows the rates over the middle of the range: 390 minutes at the entrance.
     const auto step
         = Find<GameTriggersConstructor>("sleeping")->GetConstructable<AddAttributesConstructable>();

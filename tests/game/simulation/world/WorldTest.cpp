@@ -239,7 +239,7 @@ TEST_F(WorldTest, TheForecastShiftsAndRollsTheWindowWithinTheRange)
         EXPECT_EQ(slot->World->Weathers.Count(), 4U);
         const auto window = slot->World->PrecipitationTime;
         if (slot->World->Weathers[0] != Weather::Precipitation) {
-            EXPECT_EQ(window, (GameData::IntPair {-1, -1}));
+            EXPECT_EQ(window, (Engine::Vector2Int {-1, -1}));
             continue;
         }
         EXPECT_GE(window.x, 0);

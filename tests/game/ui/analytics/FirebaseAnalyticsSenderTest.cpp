@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 using namespace tamzo;
 
 namespace {
@@ -41,9 +39,7 @@ struct Senders : ::testing::Test
     std::vector<std::string> Events() const
     {
         std::vector<std::string> events;
-        std::istringstream text(Tests::ReadFile(folder / "analytics.jsonl"));
-        for (std::string line; std::getline(text, line);) {
-            auto json = Engine::Json::parse(line);
+        for (auto& json : Tests::ReadJsonLines(folder / "analytics.jsonl")) {
             json.erase("time");
             events.push_back(json.dump());
         }

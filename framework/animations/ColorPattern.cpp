@@ -1,10 +1,10 @@
-#include "framework/animations/ImagePattern.h"
+#include "framework/animations/ColorPattern.h"
 
 #include "framework/animations/ColorBlend.h"
 
 namespace tamzo::Animations {
 
-void ImagePattern::Initialize(QQuickItem* target, AdditionalSettings* settings)
+void ColorPattern::Initialize(QQuickItem* target, AdditionalSettings* settings)
 {
     _target = target;
     SetSettings(settings);
@@ -12,13 +12,13 @@ void ImagePattern::Initialize(QQuickItem* target, AdditionalSettings* settings)
     Initialize();
 }
 
-void ImagePattern::Copy(const ImagePattern& pattern)
+void ColorPattern::Copy(const ColorPattern& pattern)
 {
     TweenableFloatColors.Share(pattern.TweenableFloatColors);
     MovePattern::Copy(pattern);
 }
 
-void ImagePattern::PerformMove(bool isInstantly, std::function<void()> onComplete)
+void ColorPattern::PerformMove(bool isInstantly, std::function<void()> onComplete)
 {
     const TweenableColor* state = TweenableFloatColors.At(CurrentStateId);
     if (state == nullptr || !_target)
