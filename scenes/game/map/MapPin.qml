@@ -15,8 +15,10 @@ Item {
     readonly property alias uiDestination: uiDestination
     readonly property bool isChosen: chosen >= 0 && chosen === uiDestination.destinationType
     objectName: uiDestination.destinationName !== "" ? "map.pin." + uiDestination.destinationName : ""
-    width: 44
-    height: 44
+    // A fingertip's target at whatever size the map is drawn: the places stand far enough apart on it
+    // that these never overlap on the smallest phone.
+    width: Math.max(44, 46 * unscale)
+    height: width
     z: isChosen ? 2 : 0
     opacity: target.interactable ? 1 : 0.4
 
@@ -27,8 +29,8 @@ Item {
         Rectangle {
             id: halo
             anchors.centerIn: parent
-            width: 42
-            height: 42
+            width: parent.width - 2
+            height: width
             radius: width / 2
             color: "transparent"
             border.width: 3
