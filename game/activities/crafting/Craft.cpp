@@ -228,7 +228,7 @@ QColor Craft::HeaderColor(const QColor& rarity)
         if (Contrast(rarity, header) >= 4.5)
             break;
     }
-    return header;
+    return header.toRgb();
 }
 
 float Craft::Radius(const GameData::RecipeSO& recipe) const

@@ -15,22 +15,27 @@ Item {
     readonly property alias uiDestination: uiDestination
     readonly property bool isChosen: chosen >= 0 && chosen === uiDestination.destinationType
     objectName: uiDestination.destinationName !== "" ? "map.pin." + uiDestination.destinationName : ""
-    // A fingertip's target at whatever size the map is drawn: the places stand far enough apart on it
-    // that these never overlap on the smallest phone.
-    width: Math.max(44, 46 * unscale)
-    height: width
+    width: 44
+    height: 44
     z: isChosen ? 2 : 0
     opacity: target.interactable ? 1 : 0.4
 
     ButtonEventTrigger {
         id: target
         objectName: pin.objectName !== "" ? pin.objectName + ".target" : ""
-        anchors.fill: parent
+        // A fingertip's target at whatever size the map is drawn, from just under the picture up over
+        // its badge: it grows upwards, so it stays clear of the badge of the place below.
+        readonly property real size: Math.max(44, 46 * pin.unscale)
+        width: size
+        height: size
+        x: (pin.width - size) / 2
+        y: pin.height / 2 + 20 - size
         Rectangle {
             id: halo
-            anchors.centerIn: parent
-            width: parent.width - 2
-            height: width
+            x: (target.width - width) / 2
+            y: pin.height / 2 - target.y - height / 2
+            width: 42
+            height: 42
             radius: width / 2
             color: "transparent"
             border.width: 3

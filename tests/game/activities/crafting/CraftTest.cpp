@@ -187,6 +187,7 @@ TEST_F(CraftTest, TheQuestionsHeaderLetsTheProductsRarityColourAndTheTitleRead)
     Run(0.3);
     const QString item = craft->ItemArgument(bichroll);
     const QColor product(QStringLiteral("#") + item.mid(5, 6));
-    EXPECT_EQ(Find<QQuickItem>("dialog.panel")->property("color").value<QColor>(), Craft::HeaderColor(product));
+    EXPECT_EQ(Find<QQuickItem>("dialog.panel")->property("color").value<QColor>().name().toStdString(),
+        Craft::HeaderColor(product).name().toStdString());
     Answer(false);
 }
