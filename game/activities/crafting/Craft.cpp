@@ -202,8 +202,10 @@ void Craft::OpenConfirmAction(RecipeType type)
 
 double Craft::Luminance(const QColor& color)
 {
-    const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    const auto channel
+        = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF())
+        + 0.0722 * channel(color.blueF());
 }
 
 double Craft::Contrast(const QColor& a, const QColor& b)
@@ -222,8 +224,8 @@ QColor Craft::HeaderColor(const QColor& rarity)
     const float saturation = rarity.hslSaturationF() * 0.6F;
     QColor header = rarity;
     for (int step = 0; step <= 20; ++step) {
-        const float lightness = light ? 0.22F - 0.011F * static_cast<float>(step)
-                                      : 0.90F + 0.005F * static_cast<float>(step);
+        const float lightness
+            = light ? 0.22F - 0.011F * static_cast<float>(step) : 0.90F + 0.005F * static_cast<float>(step);
         header = QColor::fromHslF(hue, saturation, std::clamp(lightness, 0.0F, 1.0F));
         if (Contrast(rarity, header) >= 4.5)
             break;
