@@ -65,7 +65,7 @@ Item {
             caption: panel.caption
             text: panel.text
             font: Theme.titleFont
-            color: Theme.white
+            color: Theme.textOn(panel.color)
             wrap: false
             fit: true
         }

@@ -26,6 +26,12 @@ QtObject {
     // What a button's lower edge and pressed face are made of.
     function edgeOf(fill) { return Qt.darker(fill, 1.45) }
     function pressedOf(fill) { return Qt.darker(fill, 1.12) }
+    // The text colour that reads on a fill: ink on a pale one, white on the rest.
+    function textOn(fill) {
+        const lin = c => c <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4)
+        const luminance = 0.2126 * lin(fill.r) + 0.7152 * lin(fill.g) + 0.0722 * lin(fill.b)
+        return luminance > 0.4 ? ink : white
+    }
 
     // Type: Manrope throughout; nothing under 12.
     readonly property string fontFamily: "Manrope"

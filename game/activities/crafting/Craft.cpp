@@ -16,6 +16,7 @@
 #include <QMetaEnum>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace tamzo::Gameplay {
@@ -196,8 +197,42 @@ void Craft::OpenConfirmAction(RecipeType type)
     const auto* recipe = FindRecipe(type);
     if (recipe == nullptr)
         return;
+    _openConfirmActionTrigger->setProperty("color", HeaderColor(RarityColor(recipe->Item.Type)));
     _openConfirmActionTrigger->Trigger(QVariantMap {{QStringLiteral("Item"), ItemArgument(*recipe)},
         {QStringLiteral("Materials"), MaterialsArgument(*recipe)}});
+}
+
+double Craft::Luminance(const QColor& color)
+{
+    const auto channel
+        = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF())
+        + 0.0722 * channel(color.blueF());
+}
+
+double Craft::Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor Craft::HeaderColor(const QColor& rarity)
+{
+    // Step the product's hue towards black or white until its name stands out, keeping a little of the
+    // hue's saturation so the header still says which rarity it is.
+    const bool light = Contrast(rarity, Qt::black) >= Contrast(rarity, Qt::white);
+    const float hue = rarity.hslHueF() < 0.0F ? 0.0F : rarity.hslHueF();
+    const float saturation = rarity.hslSaturationF() * 0.6F;
+    QColor header = rarity;
+    for (int step = 0; step <= 20; ++step) {
+        const float lightness
+            = light ? 0.22F - 0.011F * static_cast<float>(step) : 0.90F + 0.005F * static_cast<float>(step);
+        header = QColor::fromHslF(hue, saturation, std::clamp(lightness, 0.0F, 1.0F));
+        if (Contrast(rarity, header) >= 4.5)
+            break;
+    }
+    return header.toRgb();
 }
 
 float Craft::Radius(const GameData::RecipeSO& recipe) const

@@ -98,6 +98,12 @@ public:
     /// The confirmation's texts: the product's name and the list of materials, in the game's colour tags.
     [[nodiscard]] QString ItemArgument(const GameData::RecipeSO& recipe) const;
     [[nodiscard]] QString MaterialsArgument(const GameData::RecipeSO& recipe) const;
+    /// The question's header, of the product's own hue: deep under a light rarity colour, pale under a dark
+    /// one, so the product's name in that colour reads on it at 4.5:1 or more.
+    [[nodiscard]] static QColor HeaderColor(const QColor& rarity);
+    /// Relative luminance and contrast ratio as the accessibility guidelines define them.
+    [[nodiscard]] static double Luminance(const QColor& color);
+    [[nodiscard]] static double Contrast(const QColor& a, const QColor& b);
 
     [[nodiscard]] const tsl::ordered_map<RecipeType, QPointer<UI::UIRecipe>>& Rows() const
     {

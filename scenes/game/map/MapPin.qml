@@ -23,10 +23,17 @@ Item {
     ButtonEventTrigger {
         id: target
         objectName: pin.objectName !== "" ? pin.objectName + ".target" : ""
-        anchors.fill: parent
+        // A fingertip's target at whatever size the map is drawn, from just under the picture up over
+        // its badge: it grows upwards, so it stays clear of the badge of the place below.
+        readonly property real size: Math.max(44, 46 * pin.unscale)
+        width: size
+        height: size
+        x: (pin.width - size) / 2
+        y: pin.height / 2 + 20 - size
         Rectangle {
             id: halo
-            anchors.centerIn: parent
+            x: (target.width - width) / 2
+            y: pin.height / 2 - target.y - height / 2
             width: 42
             height: 42
             radius: width / 2

@@ -22,8 +22,8 @@ Item {
     FirebaseAnalyticsSender { id: analytics }
     OpenConfirmActionTrigger {
         id: confirm
+        // Its header takes the product's rarity: the craft sets it for each question.
         localizedStringCode: "Trade/craftConfirm"
-        color: Theme.rust
         onAnswerYesEvent: craft.TryCraftItem()
     }
     Craft {

@@ -1,7 +1,9 @@
 #include "game/activities/crafting/Craft.h"
 #include "game/activities/crafting/ItemResult.h"
 #include "game/activities/crafting/UIRecipe.h"
+#include "game/model/config/RarityDictSO.h"
 #include "game/simulation/character/SkillCheck.h"
+#include "game/ui/widgets/Labels.h"
 #include "tests/game/activities/TradeFixture.h"
 
 #include <gtest/gtest.h>
@@ -165,4 +167,27 @@ TEST_F(CraftTest, TheQuestionNamesTheProductAndColoursEachMaterialByWhetherTheBa
     EXPECT_TRUE(craft->ItemArgument(bichroll).startsWith("<b><#"))
         << craft->ItemArgument(bichroll).toStdString();
     EXPECT_TRUE(craft->ItemArgument(bichroll).endsWith("</color></b>"));
+}
+
+TEST_F(CraftTest, TheQuestionsHeaderLetsTheProductsRarityColourAndTheTitleRead)
+{
+    // Every rarity of the game: its name on the header at 4.5:1 at least, and the title's ink or white
+    // (whichever the panel picks for that header) as well.
+    for (const auto& [rarity, info] : content->Get<GameData::RarityDictSO>().Raritys) {
+        const QColor colour = UI::ToQColor(info.Color);
+        const QColor header = Craft::HeaderColor(colour);
+        EXPECT_GE(Craft::Contrast(colour, header), 4.5) << colour.name().toStdString();
+        const QColor title = Craft::Luminance(header) > 0.4 ? QColor("#2B2A33") : QColor(Qt::white);
+        EXPECT_GE(Craft::Contrast(title, header), 4.5) << header.name().toStdString();
+    }
+
+    // The question wears the header of the product it asks about.
+    const auto& bichroll = RecipeOf(Recipe::Bichroll);
+    craft->OpenConfirmAction(Recipe::Bichroll);
+    Run(0.3);
+    const QString item = craft->ItemArgument(bichroll);
+    const QColor product(QStringLiteral("#") + item.mid(5, 6));
+    EXPECT_EQ(Find<QQuickItem>("dialog.panel")->property("color").value<QColor>().name().toStdString(),
+        Craft::HeaderColor(product).name().toStdString());
+    Answer(false);
 }
