@@ -1,6 +1,7 @@
 #include "app/menu/SlotContentCheck.h"
 
 #include "game/model/config/ContentAssets.h"
+#include "game/model/config/Enums.h"
 
 #include <algorithm>
 
@@ -83,6 +84,24 @@ std::optional<std::string> SlotContentCheck::Problem(
     if (!somewhere)
         return Named("place", destination);
     return std::nullopt;
+}
+
+std::vector<std::string> SlotContentCheck::OddStacks(
+    const Save::SlotSave& save, const GameData::ContentLibrary& content)
+{
+    std::vector<std::string> odd;
+    const auto& items = content.Get<GameData::ItemsDictSO>().Items;
+    for (const auto& item : save.Player->Inventory->Storage) {
+        const auto found = item != nullptr ? items.find(item->Type) : items.end();
+        if (found == items.end())
+            continue;
+        const int most = std::max(found->second.MaxCount, 1);
+        const int count = item->Count.Value();
+        if (count < 1 || count > most)
+            odd.push_back(std::to_string(count) + " " + GameData::Enums::ToText(item->Type)
+                + " in a stack of " + std::to_string(most));
+    }
+    return odd;
 }
 
 } // namespace tamzo::App

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tamzo::App {
 
@@ -16,6 +17,11 @@ class SlotContentCheck
 public:
     /// The first key of `save` that names no content, as "item 9001"; nothing when all are known.
     [[nodiscard]] static std::optional<std::string> Problem(
+        const Save::SlotSave& save, const GameData::ContentLibrary& content);
+
+    /// The bag's stacks that hold more than their kind stacks to, or none, as "3 Bandage in a stack of
+    /// 1". They load and play as stored; the game says so when such a slot is continued.
+    [[nodiscard]] static std::vector<std::string> OddStacks(
         const Save::SlotSave& save, const GameData::ContentLibrary& content);
 };
 

@@ -55,3 +55,22 @@ TEST(SlotContentCheck, FindsTheFirstKeyThatNamesNoContentAndPassesANewGame)
     save.Player->Difficulty = static_cast<GameData::DifficultySO::Difficulty>(7);
     EXPECT_EQ(App::SlotContentCheck::Problem(save, *content), "difficulty 7");
 }
+
+TEST(SlotContentCheck, NamesTheBagsStacksOutsideTheirKindsSize)
+{
+    const auto content = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
+    ASSERT_TRUE(content->Errors().empty());
+    using Type = GameData::ItemSO::ItemType;
+    Save::SlotSave save;
+    auto& bag = save.Player->Inventory->Storage;
+    bag.Add(std::make_shared<Gameplay::ItemData>(Type::Bottle, 1.0F, 20));
+    bag.Add(std::make_shared<Gameplay::ItemData>(Type::Lavash, 1.0F, 1));
+    EXPECT_TRUE(App::SlotContentCheck::OddStacks(save, *content).empty());
+
+    bag.Add(std::make_shared<Gameplay::ItemData>(Type::Bottle, 1.0F, 21));
+    bag.Add(std::make_shared<Gameplay::ItemData>(Type::Lavash, 1.0F, 2));
+    bag.Add(std::make_shared<Gameplay::ItemData>(Type::Bandage, 1.0F, 0));
+    EXPECT_EQ(App::SlotContentCheck::OddStacks(save, *content),
+        (std::vector<std::string> {
+            "21 Bottle in a stack of 20", "2 Lavash in a stack of 1", "0 Bandage in a stack of 1"}));
+}
