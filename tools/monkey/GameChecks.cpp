@@ -1,6 +1,7 @@
 #include "tools/monkey/GameChecks.h"
 
 #include "app/bootstrap/GameLifetimeScope.h"
+#include "app/menu/SlotContentCheck.h"
 #include "engine/core/FrameLoop.h"
 #include "framework/save/SaveManager.h"
 #include "game/model/config/ItemsDictSO.h"
@@ -63,30 +64,6 @@ Engine::Json StoredForm(const Save::SlotSave& slot)
     return slot.ToDTO()->ToJson(Save::SaveManager::JsonSettings);
 }
 
-/// The most a stack of the kind may hold in the bag. Bottles are gathered into stacks as large as the
-/// worn accessories allow, and such a stack stays when they come off: their limit is the most that any
-/// accessories could give.
-int StackLimit(const GameData::ItemsDictSO* items, GameData::ItemSO::ItemType type)
-{
-    const auto* info = items != nullptr ? items->Find(type) : nullptr;
-    if (info == nullptr)
-        return 1;
-    int most = info->MaxCount;
-    if (type == GameData::ItemSO::ItemType::Bottle) {
-        std::vector<float> raises;
-        for (const auto& [kind, other] : items->Items) {
-            const auto found = other.Modificators.find(GameData::ItemSO::ModificatorType::BottlesMax);
-            if (found != other.Modificators.end() && found->second.Value > 0.0F)
-                raises.push_back(found->second.Value);
-        }
-        std::sort(raises.begin(), raises.end(), std::greater<>());
-        for (std::size_t i = 0;
-             i < raises.size() && i < static_cast<std::size_t>(Gameplay::InventoryData::ACCESSORIES_MAX); ++i)
-            most += static_cast<int>(raises[i]);
-    }
-    return most;
-}
-
 void CheckLimits(const Gameplay::Player& player, const GameData::ItemsDictSO* items, QStringList& broken)
 {
     for (const auto& [type, attribute] : player.Attributes) {
@@ -122,7 +99,7 @@ void CheckLimits(const Gameplay::Player& player, const GameData::ItemsDictSO* it
         if (const auto [at, fresh] = places.emplace(item.get(), where); !fresh)
             broken << QStringLiteral("the same %1 is in %2 and in %3").arg(name, at->second, where);
         const int count = item->Count.Value();
-        const int most = StackLimit(items, item->Type);
+        const int most = items != nullptr ? App::SlotContentCheck::MostInStack(*items, item->Type) : 1;
         if (count < 1 || (where == QLatin1String("the bag") && count > std::max(most, 1)))
             broken << QStringLiteral("a stack of %1 %2 is in %3 (a stack holds 1 to %4)")
                           .arg(count)
