@@ -1,8 +1,11 @@
 #include "app/menu/SlotContentCheck.h"
 
 #include "game/model/config/ContentAssets.h"
+#include "game/model/config/Enums.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
 
 namespace tamzo::App {
 
@@ -83,6 +86,44 @@ std::optional<std::string> SlotContentCheck::Problem(
     if (!somewhere)
         return Named("place", destination);
     return std::nullopt;
+}
+
+int SlotContentCheck::MostInStack(const GameData::ItemsDictSO& items, GameData::ItemSO::ItemType type)
+{
+    const auto* info = items.Find(type);
+    if (info == nullptr)
+        return 1;
+    int most = std::max(info->MaxCount, 1);
+    if (type != GameData::ItemSO::ItemType::Bottle)
+        return most;
+    std::vector<float> raises;
+    for (const auto& [kind, item] : items.Items) {
+        const auto found = item.Modificators.find(GameData::ItemSO::ModificatorType::BottlesMax);
+        if (found != item.Modificators.end() && found->second.Value > 0.0F)
+            raises.push_back(found->second.Value);
+    }
+    std::sort(raises.begin(), raises.end(), std::greater<>());
+    const auto worn = static_cast<std::size_t>(Gameplay::InventoryData::ACCESSORIES_MAX);
+    for (std::size_t i = 0; i < raises.size() && i < worn; ++i)
+        most += static_cast<int>(raises[i]);
+    return most;
+}
+
+std::vector<std::string> SlotContentCheck::OddStacks(
+    const Save::SlotSave& save, const GameData::ContentLibrary& content)
+{
+    std::vector<std::string> odd;
+    const auto& items = content.Get<GameData::ItemsDictSO>();
+    for (const auto& item : save.Player->Inventory->Storage) {
+        if (item == nullptr || items.Find(item->Type) == nullptr)
+            continue;
+        const int most = MostInStack(items, item->Type);
+        const int count = item->Count.Value();
+        if (count < 1 || count > most)
+            odd.push_back(std::to_string(count) + " " + GameData::Enums::ToText(item->Type)
+                + " in a stack of " + std::to_string(most));
+    }
+    return odd;
 }
 
 } // namespace tamzo::App

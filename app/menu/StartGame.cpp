@@ -355,6 +355,9 @@ void StartGame::LoadGame()
             _message->Show(QString::fromStdString(UI::Localized(QStringLiteral("Menu/cannotContinue"))));
             return;
         }
+        for (const auto& stack : App::SlotContentCheck::OddStacks(*save, *_content))
+            Engine::Log::Warning("StartGame: slot " + std::to_string(_saveManager->ActiveGameIndex)
+                + " holds " + stack + "; it plays as stored");
     } else if (static_cast<int>(_saveManager->Games().size()) >= _saveManager->MaxGames()) {
         Engine::Log::Error("StartGame: every slot holds a game; no new one is made");
         return;

@@ -1,6 +1,7 @@
 #include "tools/monkey/GameChecks.h"
 
 #include "app/bootstrap/GameLifetimeScope.h"
+#include "app/menu/SlotContentCheck.h"
 #include "engine/core/FrameLoop.h"
 #include "framework/save/SaveManager.h"
 #include "game/model/config/ItemsDictSO.h"
@@ -9,11 +10,13 @@
 
 #include <QMetaEnum>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace tamzo::Monkey {
 
@@ -96,8 +99,7 @@ void CheckLimits(const Gameplay::Player& player, const GameData::ItemsDictSO* it
         if (const auto [at, fresh] = places.emplace(item.get(), where); !fresh)
             broken << QStringLiteral("the same %1 is in %2 and in %3").arg(name, at->second, where);
         const int count = item->Count.Value();
-        const int most
-            = items != nullptr && items->Find(item->Type) != nullptr ? items->Find(item->Type)->MaxCount : 1;
+        const int most = items != nullptr ? App::SlotContentCheck::MostInStack(*items, item->Type) : 1;
         if (count < 1 || (where == QLatin1String("the bag") && count > std::max(most, 1)))
             broken << QStringLiteral("a stack of %1 %2 is in %3 (a stack holds 1 to %4)")
                           .arg(count)
@@ -113,14 +115,30 @@ void CheckLimits(const Gameplay::Player& player, const GameData::ItemsDictSO* it
         visit(item, QStringLiteral("the accessories"));
     for (const auto& [slot, item] : inventory.Clothes)
         visit(item, QStringLiteral("the %1 slot").arg(NameOf(slot)));
+    // What is bought leaves the shop's stock as a new item: no object is both on a shelf and the player's.
+    for (const auto& [shop, stock] : player.Shops.Items()) {
+        if (!stock)
+            continue;
+        for (const auto& offer : stock->Items) {
+            if (offer && offer->Data && places.contains(offer->Data.get()))
+                broken << QStringLiteral("the same %1 is in %2 and on the shelf of shop %3")
+                              .arg(NameOf(offer->Data->Type), places[offer->Data.get()], NameOf(shop));
+        }
+    }
 }
 
 void CheckRoundTrip(const Save::SlotSave& slot, QStringList& broken)
 {
+    // Through the very text the device and the cloud keep, and back as the game reads it.
     try {
         const auto first = StoredForm(slot);
-        auto dto = slot.DataTransferType()();
-        dto->FromJson(first, Save::SaveManager::JsonSettings);
+        const std::string text = Save::SaveManager::GetSaveData(*slot.ToDTO());
+        const auto dto = Save::SaveManager::LoadData<Save::ISlotSaveFile::IDataTransferObject>(
+            text, slot.DataTransferType());
+        if (!dto) {
+            broken << QStringLiteral("the slot's stored text cannot be read back");
+            return;
+        }
         const auto again = std::dynamic_pointer_cast<Save::SlotSave>(slot.FromDTO(dto));
         if (!again) {
             broken << QStringLiteral("the slot read back is no slot");
@@ -172,6 +190,19 @@ QStringList GameChecks::Look(QQuickWindow* window, bool panelShown, bool pauseSh
         CheckRoundTrip(*slot, broken);
     }
     return broken;
+}
+
+std::optional<GameChecks::Clock> GameChecks::ReadClock(QQuickWindow* window)
+{
+    auto* game = window != nullptr ? GameScope(window) : nullptr;
+    if (game == nullptr)
+        return std::nullopt;
+    const auto& container = game->GetContainer();
+    const auto panels = container.ResolveShared<Gameplay::PanelsHandler>();
+    const auto slot = container.ResolveShared<Save::SlotSave>();
+    if (!panels || !slot)
+        return std::nullopt;
+    return Clock {game, slot->World->DayNumber.Value(), slot->World->Time().Value(), panels->Count()};
 }
 
 std::optional<Engine::Json> GameChecks::Stored(QQuickWindow* window)

@@ -1,15 +1,20 @@
 #include "tools/monkey/Monkey.h"
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/LocalizationSystem.h"
 #include "engine/core/Log.h"
 #include "tools/monkey/GameChecks.h"
 #include "tools/scenario/SceneProbe.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQuickItem>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
+#include <ctime>
+#include <pthread.h>
 #include <set>
 
 namespace tamzo::Monkey {
@@ -52,6 +57,22 @@ bool HoldsTheScreen(const QString& name)
         || whole.contains(name);
 }
 
+/// Steps in a row with no way to the menu in sight after which the monkey goes looking for one: long
+/// enough for a mini-game, a walk or a transition to end by itself.
+constexpr int STEPS_WITHOUT_WAY_OUT = 12;
+
+/// A wait at least this long, with nothing holding the clock before or after it, moves the clock on.
+constexpr double CLOCK_WAIT = 2.0;
+
+sigset_t QuitSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    return set;
+}
+
 /// Texts a player might type, or paste: names, markup, placeholders, other scripts, numbers out of range.
 const std::array<const char*, 16> TEXTS {"Kim", "Ёжик", "<b>bold</b> <#f00>red", "{name}", "Menu/play", "   ",
     "💰🐈", "0", "-5", "99999999999", "12", "%1 %2", "\\n", "\"quoted\"",
@@ -79,29 +100,56 @@ bool Monkey::Chance(double p)
     return std::uniform_real_distribution<double>(0.0, 1.0)(_random) < p;
 }
 
+void Monkey::HoldQuitSignals()
+{
+    const sigset_t set = QuitSignals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+bool Monkey::Stopping()
+{
+    if (_stopSignal != 0)
+        return true;
+    const sigset_t set = QuitSignals();
+    const timespec now {};
+    const int taken = sigtimedwait(&set, nullptr, &now);
+    if (taken > 0) {
+        _stopSignal = taken;
+        Print(QStringLiteral("monkey: %1: stopping after this step")
+                  .arg(QString::fromLatin1(taken == SIGINT ? "SIGINT" : "SIGTERM")));
+    }
+    return _stopSignal != 0;
+}
+
 int Monkey::Run()
 {
     const QStringList starts {
         QString(), QStringLiteral("fixtures/monkey-mid.json"), QStringLiteral("fixtures/monkey-late.json")};
-    int played = 0;
+    QElapsedTimer clock;
+    clock.start();
+    int planned = 0;
     int rounds = 0;
-    while (played < _options.steps) {
-        const int steps = std::min(_options.roundSteps, _options.steps - played);
+    while (planned < _options.steps && !Stopping()) {
+        const int steps = std::min(_options.roundSteps, _options.steps - planned);
         const QString& start = starts[rounds % starts.size()];
         _stepsLeft = steps;
         if (!Round(rounds, start))
             ++_findings;
-        played += steps;
+        planned += steps;
         ++rounds;
     }
     _runner.reset();
     for (const auto& warning : _noted)
         Print(QStringLiteral("monkey: warning seen: ") + warning);
-    Print(QStringLiteral("monkey: seed %1, %2 steps in %3 rounds, %4 with a finding")
+    const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
+    Print(QStringLiteral("monkey: seed %1, %2 steps in %3 rounds, %4 with a finding; %5 s, %6 steps/s%7")
               .arg(_options.seed)
-              .arg(played)
+              .arg(_played)
               .arg(rounds)
-              .arg(_findings));
+              .arg(_findings)
+              .arg(seconds, 0, 'f', 1)
+              .arg(seconds > 0.0 ? _played / seconds : 0.0, 0, 'f', 1)
+              .arg(_stopSignal != 0 ? QStringLiteral("; stopped by a signal before the end") : QString()));
     return _findings;
 }
 
@@ -145,12 +193,15 @@ bool Monkey::Round(int number, const QString& start)
         return false;
     if (!Continue())
         return false;
-    while (_stepsLeft > 0) {
+    _withoutWayOut = 0;
+    while (_stepsLeft > 0 && !Stopping()) {
         --_stepsLeft;
+        ++_played;
         if (!Step())
             return false;
     }
-    if (!ReachMenu())
+    // A stopped run closes the game where it stands; a finished round leaves by the menu first.
+    if (_stopSignal == 0 && !ReachMenu())
         return false;
     _runner->Stop();
     return _runner->CheckLog({static_cast<int>(_trace.size()), QStringLiteral("end"), {}})
@@ -173,12 +224,24 @@ void Monkey::Settle()
         return;
     _runner->Settle();
     _settled = true;
+    _dumped = false;
+}
+
+const QStringList& Monkey::Dump()
+{
+    Settle();
+    if (!_dumped) {
+        _dump = _runner->Window() != nullptr ? Scenario::SceneProbe(_runner->Window()).Dump() : QStringList();
+        _dumped = true;
+    }
+    return _dump;
 }
 
 bool Monkey::Play(const QString& verb, const QStringList& arguments)
 {
     _refused = false;
     _settled = false;
+    _dumped = false;
     QString line = verb;
     for (const auto& argument : arguments)
         line += u' ' + Quoted(argument);
@@ -232,10 +295,7 @@ bool Monkey::Tappable(const QString& name)
 QStringList Monkey::Controls()
 {
     QStringList names;
-    if (_runner->Window() == nullptr)
-        return names;
-    Settle();
-    for (const auto& line : Scenario::SceneProbe(_runner->Window()).Dump()) {
+    for (const auto& line : Dump()) {
         if (!line.contains(QLatin1String("  [tap")))
             continue;
         const QString name = line.section(QStringLiteral("  "), 0, 0);
@@ -268,33 +328,66 @@ bool Monkey::Finding(const QStringList& lines)
     return false;
 }
 
+Monkey::Look Monkey::LookNow()
+{
+    Look look;
+    for (const auto& line : Dump()) {
+        const QString name = line.section(QStringLiteral("  "), 0, 0);
+        look.panel = look.panel || HoldsTheScreen(name);
+        look.pause = look.pause || name == QLatin1String("pause.continue");
+    }
+    look.broken = GameChecks::Look(_runner->Window(), look.panel, look.pause);
+    return look;
+}
+
 bool Monkey::Check(const QString& after)
 {
-    const auto look = [this] {
-        QStringList names;
-        bool panel = false;
-        bool pause = false;
-        Settle();
-        const Scenario::SceneProbe probe(_runner->Window());
-        for (const auto& line : probe.Dump()) {
-            const QString name = line.section(QStringLiteral("  "), 0, 0);
-            panel = panel || HoldsTheScreen(name);
-            pause = pause || name == QLatin1String("pause.continue");
-        }
-        return GameChecks::Look(_runner->Window(), panel, pause);
-    };
     if (_runner->Window() == nullptr)
         return true;
-    if (look().isEmpty())
+    if (!LookNow().broken.isEmpty()) {
+        // A panel on its way in or out shows for a moment with the clock not yet what it will be: what
+        // still holds a second later is a finding.
+        if (!Play(QStringLiteral("wait"), {QStringLiteral("1")}))
+            return false;
+        const QStringList broken = LookNow().broken;
+        if (!broken.isEmpty())
+            return Finding(QStringList {QStringLiteral("after %1:").arg(after)} + broken);
+    }
+    return MenuInReach();
+}
+
+QStringList Monkey::WaysOut(const QStringList& controls)
+{
+    QStringList ways;
+    for (const char* name :
+        {"advert.close", "pause.menu", "death.menu", "dialog.no", "dialog.ok", "newDay.close"}) {
+        if (controls.contains(QLatin1String(name)))
+            ways << QString::fromLatin1(name);
+    }
+    if (ways.isEmpty()) {
+        for (const auto& name : controls) {
+            if (name.endsWith(QLatin1String(".close")) || name.endsWith(QLatin1String(".back"))
+                || name.endsWith(QLatin1String(".scrim")) || name.endsWith(QLatin1String(".cancel")))
+                ways << name;
+        }
+    }
+    if (ways.isEmpty() && controls.contains(QLatin1String("hud.pause")))
+        ways << QStringLiteral("hud.pause");
+    return ways;
+}
+
+bool Monkey::MenuInReach()
+{
+    // What shows for a while with nothing to leave it by is left by touch, or it is a finding.
+    const QStringList controls = Controls();
+    if (controls.contains(QLatin1String("menu.play")) || !WaysOut(controls).isEmpty()) {
+        _withoutWayOut = 0;
         return true;
-    // A panel on its way in or out shows for a moment with the clock not yet what it will be: what
-    // still holds a second later is a finding.
-    if (!Play(QStringLiteral("wait"), {QStringLiteral("1")}))
-        return false;
-    const QStringList broken = look();
-    if (broken.isEmpty())
+    }
+    if (++_withoutWayOut < STEPS_WITHOUT_WAY_OUT)
         return true;
-    return Finding(QStringList {QStringLiteral("after %1:").arg(after)} + broken);
+    _withoutWayOut = 0;
+    return ReachMenu();
 }
 
 bool Monkey::Step()
@@ -410,14 +503,42 @@ bool Monkey::TypeSomething()
 
 bool Monkey::Wait()
 {
-    return Play(QStringLiteral("wait"), {QString::number(0.1 + Pick(15) / 10.0)});
+    return WaitFor(0.1 + Pick(15) / 10.0);
 }
 
 bool Monkey::WaitLong()
 {
     // Long enough for a mini-game to end, a walk to arrive, an hour of the game to pass.
-    const int seconds = Chance(0.2) ? 30 + Pick(120) : 2 + Pick(18);
-    return Play(QStringLiteral("wait"), {QString::number(seconds)});
+    return WaitFor(Chance(0.2) ? 30 + Pick(120) : 2 + Pick(18));
+}
+
+bool Monkey::WaitFor(double seconds)
+{
+    // Nothing holds the clock: no panel is stacked on it, none shows, and the game is not paused.
+    const auto freeClock = [this]() -> std::optional<GameChecks::Clock> {
+        auto clock = GameChecks::ReadClock(_runner->Window());
+        if (!clock || clock->panels > 0)
+            return std::nullopt;
+        const Look look = LookNow();
+        if (look.panel || look.pause)
+            return std::nullopt;
+        return clock;
+    };
+    const auto before = seconds >= CLOCK_WAIT ? freeClock() : std::nullopt;
+    const double start = Engine::FrameLoop::Current().Now(Engine::Clock::Scaled);
+    if (!Play(QStringLiteral("wait"), {QString::number(seconds)}))
+        return false;
+    if (!before)
+        return true;
+    const auto after = freeClock();
+    const double passed = Engine::FrameLoop::Current().Now(Engine::Clock::Scaled) - start;
+    if (after && after->game == before->game && passed >= CLOCK_WAIT && after->day == before->day
+        && after->time == before->time)
+        return Finding({QStringLiteral("nothing holds the clock, yet it stood at day %1, minute %2 for %3 s")
+                            .arg(after->day)
+                            .arg(after->time)
+                            .arg(passed, 0, 'f', 1)});
+    return true;
 }
 
 bool Monkey::TogglePause()
@@ -501,22 +622,7 @@ bool Monkey::ReachMenu()
     for (int i = 0; i < TRIES; ++i) {
         if (Shown(QStringLiteral("menu.play")) && Tappable(QStringLiteral("menu.play")))
             return true;
-        const QStringList controls = Controls();
-        QStringList ways;
-        for (const char* name :
-            {"advert.close", "pause.menu", "death.menu", "dialog.no", "dialog.ok", "newDay.close"}) {
-            if (controls.contains(QLatin1String(name)))
-                ways << QString::fromLatin1(name);
-        }
-        if (ways.isEmpty()) {
-            for (const auto& name : controls) {
-                if (name.endsWith(QLatin1String(".close")) || name.endsWith(QLatin1String(".back"))
-                    || name.endsWith(QLatin1String(".scrim")) || name.endsWith(QLatin1String(".cancel")))
-                    ways << name;
-            }
-        }
-        if (ways.isEmpty() && controls.contains(QLatin1String("hud.pause")))
-            ways << QStringLiteral("hud.pause");
+        QStringList ways = WaysOut(Controls());
         // With nothing named to leave by, a player taps beside what shows.
         if (ways.isEmpty() || Chance(0.2))
             ways = QStringList {RandomPoint()};

@@ -49,7 +49,12 @@ public:
     explicit Monkey(Options options);
     ~Monkey();
 
-    /// Plays every round; answers how many rounds ended in a finding.
+    /// Holds SIGINT and SIGTERM back for the monkey to take between two steps, so that a stopped run
+    /// ends its round, closes the game and reports what it played. Called first thing, before any
+    /// thread starts: every thread inherits the mask, and the game's own handlers never run.
+    static void HoldQuitSignals();
+
+    /// Plays every round, or until SIGINT or SIGTERM; answers how many rounds ended in a finding.
     int Run();
 
 private:
@@ -66,7 +71,24 @@ private:
     void Settle();
     /// The named controls a finger can reach now.
     QStringList Controls();
+    /// The named controls that show now, each with whether it takes taps (the probe's listing).
+    const QStringList& Dump();
+    /// Every rule of `GameChecks` after a step, then that a way to the menu still shows.
     bool Check(const QString& after);
+    /// Whether a panel, a mini-game or the pause menu holds the screen, and what `GameChecks` finds.
+    struct Look
+    {
+        bool panel = false;
+        bool pause = false;
+        QStringList broken;
+    };
+    Look LookNow();
+    /// The ways out of what shows that a player would try on the way to the menu.
+    QStringList WaysOut(const QStringList& controls);
+    /// A way to the menu shows, or one is found by touch within a few steps.
+    bool MenuInReach();
+    /// Whether SIGINT or SIGTERM has come; takes it the first time.
+    bool Stopping();
     /// Adds a line to the round's scenario, on disk at once so that a crash leaves it behind.
     void Note(const QString& line);
     bool Finding(const QStringList& lines);
@@ -78,6 +100,8 @@ private:
     bool TypeSomething();
     bool Wait();
     bool WaitLong();
+    /// Waits, and checks that the clock moved on when nothing held it before or after.
+    bool WaitFor(double seconds);
     bool TogglePause();
     bool ChangeLanguage();
     bool Restart();
@@ -100,7 +124,16 @@ private:
     /// Whether the last command was refused (its control had gone).
     bool _refused = false;
     bool _settled = false;
+    /// The listing of what shows, read once per drawn scene.
+    QStringList _dump;
+    bool _dumped = false;
     int _stepsLeft = 0;
+    /// Steps played over the run.
+    int _played = 0;
+    /// Steps in a row after which no way to the menu showed.
+    int _withoutWayOut = 0;
+    /// The signal that stopped the run, or 0.
+    int _stopSignal = 0;
     std::vector<std::string> _warnings;
     Engine::Subscription _logSink;
     int _round = 0;

@@ -19,13 +19,15 @@ int Usage()
         "  --round     steps from one start before the next (200)\n"
         "  --out       where a round with a finding is written as a scenario (the current folder)\n"
         "  --scenarios the scenario folder, which holds the starting slots (the source tree's)\n"
-        "Plays rounds from a new player, a mid-game and a late-game slot in turn; exits 1 on a finding.\n");
+        "Plays rounds from a new player, a mid-game and a late-game slot in turn; exits 1 on a finding.\n"
+        "SIGINT or SIGTERM ends the run after the step it is on, with the round and the summary written.\n");
     return 2;
 }
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    tamzo::Monkey::Monkey::HoldQuitSignals();
     tamzo::Monkey::Monkey::Options options;
     options.scenarios = QDir(QStringLiteral(DOORSTEP_SCENARIOS_DIR));
     options.out = QDir::current();

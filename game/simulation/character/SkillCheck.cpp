@@ -100,7 +100,8 @@ Engine::Task<void> SkillCheck::Sweep(float timeInSeconds)
             _scrollSound->Play();
         }
     });
-    EndAttempt();
+    // The needle has run its round: the attempt ends, and this sweep with it as it returns.
+    EndAttempt(false);
 }
 
 void SkillCheck::SetProgress(float progress)
@@ -118,12 +119,14 @@ void SkillCheck::SkillcheckPressed()
     _pressedSound->Play();
 }
 
-void SkillCheck::EndAttempt()
+void SkillCheck::EndAttempt(bool stopSweep)
 {
     _animation->Stop();
     SetSweeping(false);
-    // Ends the sweep where it stands (this may run inside the sweep itself, which then ends here).
-    _motion.Clear();
+    // A press stops the sweep where it stands. The sweep that ends the attempt itself is not stopped
+    // from inside: that would free the coroutine it is running in.
+    if (stopSweep)
+        _motion.Clear();
     SetProgress(_checkmarkAmount);
     const bool result = IsInside(_checkmarkAmount, _zoneStart, _zoneSize);
     _uiEffectsPlayer->Play(result ? UI::UIOneShotEffect::OneShotEffect::BlinkGreen

@@ -94,7 +94,7 @@ signals:
 private:
     Engine::Task<void> Sweep(float timeInSeconds);
     void SetProgress(float progress);
-    void EndAttempt();
+    void EndAttempt(bool stopSweep = true);
     void Finish(bool result);
     void SetSweeping(bool sweeping);
     void DrawRing();

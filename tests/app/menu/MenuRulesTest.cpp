@@ -55,3 +55,25 @@ TEST(SlotContentCheck, FindsTheFirstKeyThatNamesNoContentAndPassesANewGame)
     save.Player->Difficulty = static_cast<GameData::DifficultySO::Difficulty>(7);
     EXPECT_EQ(App::SlotContentCheck::Problem(save, *content), "difficulty 7");
 }
+
+TEST(SlotContentCheck, NamesTheBagsStacksOutsideTheirKindsSize)
+{
+    const auto content = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
+    ASSERT_TRUE(content->Errors().empty());
+    using Type = GameData::ItemSO::ItemType;
+    Save::SlotSave save;
+    auto& bag = save.Player->Inventory->Storage;
+    // Bottles gathered with every bottle-raising accessory worn stack up to 20 + 45 + 30 + 25 + 10.
+    bag.Add(std::make_shared<Gameplay::ItemData>(Type::Bottle, 1.0F, 130));
+    bag.Add(std::make_shared<Gameplay::ItemData>(Type::Peel, 1.0F, 5));
+    bag.Add(std::make_shared<Gameplay::ItemData>(Type::Lavash, 1.0F, 1));
+    EXPECT_TRUE(App::SlotContentCheck::OddStacks(save, *content).empty());
+
+    bag.Add(std::make_shared<Gameplay::ItemData>(Type::Bottle, 1.0F, 131));
+    bag.Add(std::make_shared<Gameplay::ItemData>(Type::Peel, 1.0F, 6));
+    bag.Add(std::make_shared<Gameplay::ItemData>(Type::Lavash, 1.0F, 2));
+    bag.Add(std::make_shared<Gameplay::ItemData>(Type::Bandage, 1.0F, 0));
+    EXPECT_EQ(App::SlotContentCheck::OddStacks(save, *content),
+        (std::vector<std::string> {"131 Bottle in a stack of 130", "6 Peel in a stack of 5",
+            "2 Lavash in a stack of 1", "0 Bandage in a stack of 1"}));
+}
