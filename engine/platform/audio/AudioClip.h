@@ -6,23 +6,33 @@
 
 namespace tamzo::Engine {
 
-/// Decoded sound: interleaved float samples with their rate and channel count.
+/// Sound: interleaved float samples with their rate and channel count.
+///
+/// A clip read from a file is decoded when its samples are first asked for, and may let them go again
+/// once the device holds its own copy: a library of sounds costs only what is being played.
 class AudioClip
 {
 public:
-    /// Decodes an Ogg (or any format libsndfile reads); answers null and logs the cause on failure.
+    /// Reads the header of an Ogg (or any format libsndfile reads); answers null and logs the cause when
+    /// the file cannot be read or holds no mono or stereo sound.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
     /// A clip made in memory (tests, generated tones).
     static std::shared_ptr<AudioClip> FromSamples(std::vector<float> samples, int channels, int sampleRate);
 
-    [[nodiscard]] const std::vector<float>& Samples() const { return _samples; }
+    /// The samples, decoded now if they are not yet (empty, with the cause logged, if the file broke).
+    [[nodiscard]] const std::vector<float>& Samples() const;
+    /// Lets the decoded samples of a clip read from a file go; the next `Samples` decodes them again.
+    void ReleaseSamples() const;
     [[nodiscard]] int Channels() const { return _channels; }
     [[nodiscard]] int SampleRate() const { return _sampleRate; }
     /// Length in seconds.
     [[nodiscard]] double Length() const;
 
 private:
-    std::vector<float> _samples;
+    mutable std::vector<float> _samples;
+    /// The file of a clip read from one; empty for a clip made in memory.
+    std::string _path;
+    long long _frames = 0;
     int _channels = 1;
     int _sampleRate = 44100;
 };

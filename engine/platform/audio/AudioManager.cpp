@@ -159,6 +159,8 @@ unsigned AudioManager::BufferFor(const std::string& name, const AudioClip& clip)
     alBufferData(buffer, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
         static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip.SampleRate());
     _buffers[name] = buffer;
+    // The device holds its own copy now.
+    clip.ReleaseSamples();
     return buffer;
 }
 
