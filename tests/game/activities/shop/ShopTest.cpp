@@ -82,9 +82,9 @@ protected:
 
 TEST_F(ShopTest, AnOfferSaysItsSaleInWholePercentsAndNothingWithoutOne)
 {
-    EXPECT_EQ(UI::UIShopItem::PriceText("Trade/cost", 150, "HUD/currency", 0.255F),
+    EXPECT_EQ(UI::UIShopItem::PriceText("Trade/cost", 150, "UI/currency", 0.255F),
         "Price 150 c.<b><#FFF381> (-25%)");
-    EXPECT_EQ(UI::UIShopItem::PriceText("Trade/cost", 150, "HUD/currency", 0.0F), "Price 150 c.");
+    EXPECT_EQ(UI::UIShopItem::PriceText("Trade/cost", 150, "UI/currency", 0.0F), "Price 150 c.");
 }
 
 TEST_F(ShopTest, EveryShopIsStockedAtStartTheRarestLastAndEveryNewDayReplacesAllSix)
