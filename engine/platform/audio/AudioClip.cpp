@@ -73,4 +73,44 @@ double AudioClip::Length() const
     return static_cast<double>(_samples.size()) / _channels / _sampleRate;
 }
 
+AudioStream::AudioStream(const std::string& path)
+{
+    SF_INFO info {};
+    _file = sf_open(path.c_str(), SFM_READ, &info);
+    if (_file == nullptr) {
+        Log::Error("cannot read sound " + path + ": " + sf_strerror(nullptr));
+        return;
+    }
+    _channels = info.channels;
+    _sampleRate = info.samplerate;
+}
+
+AudioStream::~AudioStream()
+{
+    if (_file != nullptr)
+        sf_close(static_cast<SNDFILE*>(_file));
+}
+
+long long AudioStream::Read(float* out, long long frames, bool loop)
+{
+    if (_file == nullptr)
+        return 0;
+    auto* file = static_cast<SNDFILE*>(_file);
+    long long done = 0;
+    bool rewound = false;
+    while (done < frames) {
+        const auto read = sf_readf_float(file, out + done * _channels, frames - done);
+        if (read > 0) {
+            done += read;
+            rewound = false;
+            continue;
+        }
+        // At the end: a loop starts over, unless the file gave nothing even from its start.
+        if (!loop || rewound || sf_seek(file, 0, SEEK_SET) < 0)
+            break;
+        rewound = true;
+    }
+    return done;
+}
+
 } // namespace tamzo::Engine

@@ -148,3 +148,21 @@ TEST_F(LoopbackTest, AClipFromAFileIsDecodedWhenPlayedAndLetGoOnceTheDeviceHasIt
     EXPECT_EQ(clip->Samples().size(), frames * static_cast<std::size_t>(clip->Channels()));
     EXPECT_FALSE(AudioClip::Load((Paths::ContentRoot() / "sounds" / "NoSuchSound.ogg").string()));
 }
+
+TEST_F(LoopbackTest, ALongTrackIsStreamedFromItsFileAndKeepsPlayingPastWhatIsQueued)
+{
+    const auto clip = AudioClip::Load((Paths::ContentRoot() / "sounds" / "Music.ogg").string());
+    ASSERT_TRUE(clip);
+    ASSERT_GT(clip->Length(), 30.0);
+    audio.AddClip("music", clip);
+    const auto track = audio.Play("music", AudioChannel::Music, true);
+    ASSERT_TRUE(track);
+    EXPECT_GT(Listen(0.5), 0.0001);
+    // Well past the pieces queued at the start: only refilling keeps it sounding.
+    Listen(4.0);
+    EXPECT_TRUE(track->IsPlaying());
+    EXPECT_GT(Listen(1.0), 0.0001);
+    track->Stop();
+    EXPECT_FALSE(track->IsPlaying());
+    EXPECT_TRUE(audio.Playing().empty());
+}
