@@ -308,7 +308,7 @@ void ItemInfo::ShowItemAdditionalInfo()
         for (const auto& [reputation, value] : itemSO->Reputation) {
             const auto index = static_cast<std::size_t>(reputation);
             text += (index < names.size() ? names[index] : std::string()) + " +"
-                + QString::number(value, 'g', 7).toStdString() + ", ";
+                + Addons::Extensions::FormatNumber(value) + ", ";
         }
         TrimEnd(text, ", ");
         text += ";" + nl;

@@ -115,7 +115,7 @@ TEST_F(ShopTest, APurchaseTakesOnePieceAtItsPriceAndTheLastOneTakesItsRowAway)
     slot->Player->Money.Set(1000);
     Enter(ShopType::Troechka);
     EXPECT_EQ(ShownOffers(), (std::vector {ItemType::Lavash, ItemType::Noodles}));
-    EXPECT_TRUE(TextOf("list.text").endsWith("1 000 c.")) << TextOf("list.text").toStdString();
+    EXPECT_TRUE(TextOf("list.text").endsWith("1,000 c.")) << TextOf("list.text").toStdString();
 
     const int lavash = content->Get<GameData::ItemsDictSO>().Find(ItemType::Lavash)->Price;
     Buy(ItemType::Lavash);

@@ -179,7 +179,7 @@ TEST_F(GameTriggersConstructorTest, IncomeIsTheSummarysMoneyWithTheCurrencyWordO
     sequence.SetSequence({pay, fee});
 
     strings.SelectLocale("en");
-    EXPECT_EQ(sequence.Income().toStdString(), "1 250 c.");
+    EXPECT_EQ(sequence.Income().toStdString(), "1,250 c.");
     strings.SelectLocale("ru");
     EXPECT_EQ(sequence.Income().toStdString(), "1 250 м.");
 }
