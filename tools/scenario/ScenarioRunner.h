@@ -55,6 +55,8 @@ public:
     /// The running game's window; null before the start.
     [[nodiscard]] QQuickWindow* Window() const { return _game ? _game->Window() : nullptr; }
     [[nodiscard]] const ISlotStore& Slots() const { return *_slots; }
+    /// The simulated clock, for a caller that steps frames of its own between commands.
+    [[nodiscard]] SimulatedTime& Time() { return _time; }
     /// Closes the game as a player closes the window.
     void Stop() { StopGame(); }
     /// Draws a frame, so that the layout a probe reads is the one that would show.

@@ -18,6 +18,21 @@ namespace {
 constexpr float POSITION_SCALE = 1.0F / 200.0F;
 // Loopback renders in blocks this long so that fades and followers move smoothly in tests too.
 constexpr int RENDER_BLOCK = 441;
+// Clips longer than this are streamed from their file rather than decoded whole.
+constexpr double STREAM_LONGER_THAN = 20.0;
+// A stream keeps this many pieces queued, each this long: two seconds ahead of the device in all.
+constexpr int STREAM_BUFFERS = 4;
+constexpr double STREAM_PIECE_SECONDS = 0.5;
+
+void UploadPcm(unsigned buffer, const float* samples, std::size_t count, int channels, int rate)
+{
+    std::vector<std::int16_t> pcm(count);
+    std::transform(samples, samples + count, pcm.begin(), [](float sample) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0F, 1.0F) * 32767.0F));
+    });
+    alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
+        static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), rate);
+}
 
 ALCdevice* AsDevice(void* device)
 {
@@ -32,7 +47,8 @@ bool AudioSource::IsPlaying() const
     if (_source != 0) {
         ALint state = AL_STOPPED;
         alGetSourcei(_source, AL_SOURCE_STATE, &state);
-        return state == AL_PLAYING || state == AL_INITIAL;
+        // A stream that ran dry before its end is restarted by the next update.
+        return state == AL_PLAYING || state == AL_INITIAL || (_stream && !_streamEnded);
     }
     return _loop || _manager->Now() - _startedAt < _clip->Length();
 }
@@ -169,16 +185,64 @@ unsigned AudioManager::BufferFor(const std::string& name, const AudioClip& clip)
 {
     if (auto found = _buffers.find(name); found != _buffers.end())
         return found->second;
-    std::vector<std::int16_t> pcm(clip.Samples().size());
-    std::transform(clip.Samples().begin(), clip.Samples().end(), pcm.begin(), [](float sample) {
-        return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0F, 1.0F) * 32767.0F));
-    });
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
-        static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip.SampleRate());
+    UploadPcm(buffer, clip.Samples().data(), clip.Samples().size(), clip.Channels(), clip.SampleRate());
     _buffers[name] = buffer;
+    // The device holds its own copy now.
+    clip.ReleaseSamples();
     return buffer;
+}
+
+bool AudioManager::StartStream(AudioSource& source, const AudioClip& clip)
+{
+    auto stream = std::make_unique<AudioStream>(clip.Path());
+    if (!stream->IsOpen() || stream->Channels() != clip.Channels())
+        return false;
+    source._stream = std::move(stream);
+    source._queue.assign(STREAM_BUFFERS, 0);
+    alGenBuffers(STREAM_BUFFERS, source._queue.data());
+    for (const auto buffer : source._queue) {
+        if (!FillFromStream(source, buffer))
+            break;
+        alSourceQueueBuffers(source._source, 1, &buffer);
+    }
+    return true;
+}
+
+bool AudioManager::FillFromStream(AudioSource& source, unsigned buffer) const
+{
+    auto& stream = *source._stream;
+    const auto frames = static_cast<long long>(STREAM_PIECE_SECONDS * stream.SampleRate());
+    std::vector<float> samples(static_cast<std::size_t>(frames * stream.Channels()));
+    const auto read = stream.Read(samples.data(), frames, source._loop);
+    if (read <= 0) {
+        source._streamEnded = true;
+        return false;
+    }
+    UploadPcm(buffer, samples.data(), static_cast<std::size_t>(read * stream.Channels()), stream.Channels(),
+        stream.SampleRate());
+    return true;
+}
+
+void AudioManager::Refill(AudioSource& source) const
+{
+    if (!source._stream || source._source == 0)
+        return;
+    ALint processed = 0;
+    alGetSourcei(source._source, AL_BUFFERS_PROCESSED, &processed);
+    for (; processed > 0; --processed) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(source._source, 1, &buffer);
+        if (!source._streamEnded && FillFromStream(source, buffer))
+            alSourceQueueBuffers(source._source, 1, &buffer);
+    }
+    ALint state = AL_STOPPED;
+    ALint queued = 0;
+    alGetSourcei(source._source, AL_SOURCE_STATE, &state);
+    alGetSourcei(source._source, AL_BUFFERS_QUEUED, &queued);
+    if (state == AL_STOPPED && queued > 0 && !source._streamEnded)
+        alSourcePlay(source._source);
 }
 
 std::shared_ptr<AudioSource> AudioManager::Start(const std::string& name, AudioChannel channel, bool loop,
@@ -204,8 +268,12 @@ std::shared_ptr<AudioSource> AudioManager::Start(const std::string& name, AudioC
         ALuint id = 0;
         alGenSources(1, &id);
         source->_source = id;
-        alSourcei(id, AL_BUFFER, static_cast<ALint>(BufferFor(name, *clip->second)));
-        alSourcei(id, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        const auto& played = *clip->second;
+        const bool streamed = !played.Path().empty() && played.Length() > STREAM_LONGER_THAN
+            && StartStream(*source, played);
+        if (!streamed)
+            alSourcei(id, AL_BUFFER, static_cast<ALint>(BufferFor(name, played)));
+        alSourcei(id, AL_LOOPING, loop && !streamed ? AL_TRUE : AL_FALSE);
         alSourcei(id, AL_SOURCE_RELATIVE, positional ? AL_FALSE : AL_TRUE);
         ApplyPosition(*source);
         ApplyGain(*source);
@@ -255,9 +323,15 @@ void AudioManager::Release(AudioSource& source)
 {
     if (source._source != 0) {
         alSourceStop(source._source);
+        alSourcei(source._source, AL_BUFFER, 0);
         alDeleteSources(1, &source._source);
         source._source = 0;
     }
+    if (!source._queue.empty()) {
+        alDeleteBuffers(static_cast<ALsizei>(source._queue.size()), source._queue.data());
+        source._queue.clear();
+    }
+    source._stream.reset();
     source._manager = nullptr;
 }
 
@@ -317,6 +391,7 @@ void AudioManager::Update()
         }
         if (source->_fadeLength > 0.0)
             ApplyGain(*source);
+        Refill(*source);
     }
     auto finished
         = std::partition(_sources.begin(), _sources.end(), [](const auto& s) { return s->IsPlaying(); });

@@ -68,6 +68,10 @@ private:
     AudioPosition _position;
     bool _positional = false;
     std::function<AudioPosition()> _follow;
+    /// A long track is played from its file a piece at a time, through a few buffers queued in turn.
+    std::unique_ptr<AudioStream> _stream;
+    std::vector<unsigned> _queue;
+    bool _streamEnded = false;
 };
 
 /// Plays the library's named sounds on an OpenAL device, a loopback device that tests read back, or on
@@ -132,6 +136,13 @@ private:
     std::shared_ptr<AudioSource> Start(const std::string& name, AudioChannel channel, bool loop,
         bool positional, AudioPosition position, std::function<AudioPosition()> follow);
     unsigned BufferFor(const std::string& name, const AudioClip& clip);
+    /// Starts streaming a long clip into `source`; answers false (and the clip is played whole) when the
+    /// file cannot be opened for it.
+    bool StartStream(AudioSource& source, const AudioClip& clip);
+    /// Refills the buffers the device has played, and restarts a stream that ran dry during a long frame.
+    void Refill(AudioSource& source) const;
+    /// Decodes the stream's next piece into `buffer`; answers false once a stream that does not loop ends.
+    bool FillFromStream(AudioSource& source, unsigned buffer) const;
     void ApplyGain(AudioSource& source) const;
     void ApplyPosition(AudioSource& source) const;
     [[nodiscard]] double Now() const;

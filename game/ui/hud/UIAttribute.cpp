@@ -1,5 +1,6 @@
 #include "game/ui/hud/UIAttribute.h"
 
+#include "engine/core/FrameLoop.h"
 #include "framework/addons/Extensions.h"
 
 #include <algorithm>
@@ -16,8 +17,15 @@ UIAttribute::UIAttribute(QObject* parent)
 
 void UIAttribute::Fill(float fill)
 {
-    if (_lineDrawer)
-        _lineDrawer->SetFill(fill, FillType::EndFill, ToColors(_colors), 1.0F);
+    if (!_lineDrawer)
+        return;
+    // A drift too small to see jumps, unless the bar is still running to a change that was seen.
+    const double now = Engine::FrameLoop::Current().Now(Engine::Clock::Scaled);
+    const bool drift = !std::isnan(_fill) && std::abs(fill - _fill) < SMALLEST_RUN && now >= _runningUntil;
+    _fill = fill;
+    if (!drift)
+        _runningUntil = now + FILL_DURATION;
+    _lineDrawer->SetFill(fill, FillType::EndFill, ToColors(_colors), drift ? 0.0F : FILL_DURATION);
 }
 
 void UIAttribute::PreFill(float start, float change)

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <limits>
+
 namespace tamzo::UI {
 
 /// One attribute bar: its fill follows the value, and a blinking preview line covers the stretch that an
@@ -32,6 +34,11 @@ class UIAttribute : public Engine::Behaviour
 public:
     static constexpr float BLINK_HALF_PERIOD = 0.25F;
     static constexpr float BLINK_PERIOD = 0.5F;
+    /// How long the bar takes to run to a new value.
+    static constexpr float FILL_DURATION = 1.0F;
+    /// A change of the fill smaller than this (a minute's drift, well under a pixel of the bar) is set at
+    /// once: the bar runs only to changes that can be seen, and a resting screen is not redrawn for none.
+    static constexpr float SMALLEST_RUN = 0.01F;
 
     explicit UIAttribute(QObject* parent = nullptr);
 
@@ -51,6 +58,9 @@ private:
 
     Engine::Subscription preLineDisposable;
     bool _preFill = false;
+    /// The fill last asked for (none yet: NaN), and until when on the scaled clock the bar runs to it.
+    float _fill = std::numeric_limits<float>::quiet_NaN();
+    double _runningUntil = 0.0;
     QPointer<UILineDrawer> _lineDrawer;
     QPointer<QQuickItem> _preLine;
     QPointer<UILineDrawer> _preLineDrawer;

@@ -1,6 +1,7 @@
 #include "engine/platform/audio/AudioManager.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -129,4 +130,39 @@ TEST(AudioManager, SilentOutputKeepsTimeAndReportsAMissingSoundOnce)
     EXPECT_EQ(audio.Play("Nothing", AudioChannel::Sound), nullptr);
     Log::SetQuiet(false);
     EXPECT_EQ(errors, (std::vector<std::string> {"no sound named Nothing"}));
+}
+
+TEST_F(LoopbackTest, AClipFromAFileIsDecodedWhenPlayedAndLetGoOnceTheDeviceHasIt)
+{
+    const auto path = (Paths::ContentRoot() / "sounds" / "ButtonPress.ogg").string();
+    const auto clip = AudioClip::Load(path);
+    ASSERT_TRUE(clip);
+    EXPECT_GT(clip->Length(), 0.0);
+    const auto frames = static_cast<std::size_t>(std::llround(clip->Length() * clip->SampleRate()));
+    EXPECT_EQ(clip->Samples().size(), frames * static_cast<std::size_t>(clip->Channels()));
+    clip->ReleaseSamples();
+    audio.AddClip("press", clip);
+    ASSERT_TRUE(audio.Play("press", AudioChannel::Sound));
+    EXPECT_GT(Rms(audio.Render(4096)), 0.0001);
+    // The device plays its own copy; asked again, the clip decodes the same samples.
+    EXPECT_EQ(clip->Samples().size(), frames * static_cast<std::size_t>(clip->Channels()));
+    EXPECT_FALSE(AudioClip::Load((Paths::ContentRoot() / "sounds" / "NoSuchSound.ogg").string()));
+}
+
+TEST_F(LoopbackTest, ALongTrackIsStreamedFromItsFileAndKeepsPlayingPastWhatIsQueued)
+{
+    const auto clip = AudioClip::Load((Paths::ContentRoot() / "sounds" / "Music.ogg").string());
+    ASSERT_TRUE(clip);
+    ASSERT_GT(clip->Length(), 30.0);
+    audio.AddClip("music", clip);
+    const auto track = audio.Play("music", AudioChannel::Music, true);
+    ASSERT_TRUE(track);
+    EXPECT_GT(Listen(0.5), 0.0001);
+    // Well past the pieces queued at the start: only refilling keeps it sounding.
+    Listen(4.0);
+    EXPECT_TRUE(track->IsPlaying());
+    EXPECT_GT(Listen(1.0), 0.0001);
+    track->Stop();
+    EXPECT_FALSE(track->IsPlaying());
+    EXPECT_TRUE(audio.Playing().empty());
 }

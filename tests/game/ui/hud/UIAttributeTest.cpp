@@ -129,3 +129,24 @@ TEST_F(UIAttributeTest, PreviewCoversTheChangeClampedAndBlinksUntilStopped)
     EXPECT_FALSE(Find<QQuickItem>("preLine")->isVisible());
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
+
+TEST_F(UIAttributeTest, TheBarRunsToAChangeThatShowsAndSetsADriftAtOnce)
+{
+    attributes->SetAttribute(AttributeType::Health, 20.0F);
+    Run(1.5);
+    // A meal's worth runs along the bar over its second.
+    attributes->SetAttribute(AttributeType::Health, 60.0F);
+    Run(0.3);
+    const double halfway = bar->EndRatio();
+    EXPECT_GT(halfway, 0.21);
+    EXPECT_LT(halfway, 0.59);
+    // A drift that comes while it runs runs with it.
+    attributes->SetAttribute(AttributeType::Health, 60.1F);
+    Run(0.05);
+    EXPECT_LT(bar->EndRatio(), 0.59);
+    Run(1.5);
+    EXPECT_NEAR(bar->EndRatio(), 0.601, 1e-4);
+    // A minute's drift on a resting bar is set at once: no second of frames to show nothing.
+    attributes->SetAttribute(AttributeType::Health, 60.05F);
+    EXPECT_NEAR(bar->EndRatio(), 0.6005, 1e-4);
+}
