@@ -100,7 +100,7 @@ Engine::Task<void> SkillCheck::Sweep(float timeInSeconds)
             _scrollSound->Play();
         }
     });
-    EndAttempt();
+    EndAttempt(false);
 }
 
 void SkillCheck::SetProgress(float progress)
@@ -114,16 +114,17 @@ void SkillCheck::SkillcheckPressed()
 {
     if (!_sweeping)
         return;
-    EndAttempt();
+    EndAttempt(true);
     _pressedSound->Play();
 }
 
-void SkillCheck::EndAttempt()
+void SkillCheck::EndAttempt(bool stopSweep)
 {
     _animation->Stop();
     SetSweeping(false);
-    // Ends the sweep where it stands (this may run inside the sweep itself, which then ends here).
-    _motion.Clear();
+    // A press ends the sweep where it stands; a sweep that has run out returns right after this.
+    if (stopSweep)
+        _motion.Clear();
     SetProgress(_checkmarkAmount);
     const bool result = IsInside(_checkmarkAmount, _zoneStart, _zoneSize);
     _uiEffectsPlayer->Play(result ? UI::UIOneShotEffect::OneShotEffect::BlinkGreen

@@ -94,7 +94,9 @@ signals:
 private:
     Engine::Task<void> Sweep(float timeInSeconds);
     void SetProgress(float progress);
-    void EndAttempt();
+    /// Scores the attempt where the needle stands. A press stops the sweep first; the sweep that runs out
+    /// ends by itself, so it does not stop its own coroutine while it is still running.
+    void EndAttempt(bool stopSweep);
     void Finish(bool result);
     void SetSweeping(bool sweeping);
     void DrawRing();
