@@ -117,7 +117,9 @@ Item {
                         width: parent.width
                         text: parent.modelData.label
                         color: parent.modelData.color
-                        label.font.weight: parent.modelData.bold ? Font.ExtraBold : Font.Bold
+                        // A whole font: setting only the weight would drop the theme's family.
+                        label.font: Qt.font({ family: Theme.fontFamily, pixelSize: Theme.buttonSize,
+                                              weight: parent.modelData.bold ? Font.ExtraBold : Font.Bold })
                         onPointerDownEvent: if (!parent.modelData.full) job.PreviewShift(parent.modelData.type, true)
                         onPointerUpEvent: if (!parent.modelData.full) job.PreviewShift(parent.modelData.type, false)
                         onPointerClickEvent: parent.modelData.full ? job.OpenContract(parent.modelData.type)
