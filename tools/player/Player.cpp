@@ -29,8 +29,8 @@ constexpr int KOLTSEVAYA = 1;
 constexpr int CHEAPEST_MEAL = 40;
 
 const char* const DIFFICULTIES[] = {"easy", "normal", "hard"};
-const QString EDUCATIONS[] = {QStringLiteral("no education"), QStringLiteral("school"), QStringLiteral("college"),
-    QStringLiteral("university")};
+const QString EDUCATIONS[] = {QStringLiteral("no education"), QStringLiteral("school"),
+    QStringLiteral("college"), QStringLiteral("university")};
 
 /// Items of a type whose QML name starts with `type`, shown, anywhere under `item`.
 void Collect(QQuickItem* item, const char* type, const Scenario::SceneProbe& probe, QList<QQuickItem*>& found)
@@ -66,7 +66,8 @@ Player::Player(Options options)
             info.key = QString::fromStdString(key);
             info.full = std::string_view(kind) == "FullTime";
             info.education = std::max(0,
-                static_cast<int>(educations.indexOf(QString::fromStdString(job.value("EducationRequired", "None")))));
+                static_cast<int>(
+                    educations.indexOf(QString::fromStdString(job.value("EducationRequired", "None")))));
             const double minutes = (job["TimeWaste"].value("x", 60) + job["TimeWaste"].value("y", 60)) / 2.0;
             const double visits = info.full ? job.value("Visits", 1) : 1;
             info.perHour = job.value("StartSalary", 0) / (visits * minutes / 60.0);
@@ -235,7 +236,7 @@ Record Player::Play()
         _record.lastDay = Day(state);
         if (Shown(QStringLiteral("death.menu"))) {
             _record.deathDay = Day(state);
-            Log(QStringLiteral("dead on day %1").arg(Day(state)));
+            Log(QStringLiteral("dead on day %1: %2").arg(Day(state)).arg(Bars(state)));
             break;
         }
         if (Day(state) >= _options.days)
@@ -266,7 +267,7 @@ bool Player::StartGame()
         return false;
     // The switch starts on Normal.
     for (int i = 1; i > _options.difficulty; --i)
-        Tap(QStringLiteral("menu.difficulty.prev"));
+        Tap(QStringLiteral("menu.difficulty.back"));
     for (int i = 1; i < _options.difficulty; ++i)
         Tap(QStringLiteral("menu.difficulty.next"));
     Tap(QStringLiteral("menu.start"));
@@ -357,7 +358,8 @@ void Player::PlayDial()
         // Looked up again every frame: the dial goes when the attempt ends.
         const Scenario::SceneProbe probe(_runner->Window());
         const QQuickItem* zone = probe.Find(QStringLiteral("skillCheck.zone"));
-        const QObject* dial = _runner->Window()->contentItem()->findChild<QObject*>(QStringLiteral("skillCheck.dial"));
+        const QObject* dial
+            = _runner->Window()->contentItem()->findChild<QObject*>(QStringLiteral("skillCheck.dial"));
         if (dial == nullptr || zone == nullptr)
             return;
         const double start = zone->property("startRatio").toDouble();
@@ -388,6 +390,17 @@ bool Player::OpenTab(const QString& category)
     return true;
 }
 
+QString Player::Bars(const Engine::Json& state) const
+{
+    return QStringLiteral("health %1 satiety %2 cheer %3 joy %4 warmth %5, %6 c.")
+        .arg(Attribute(state, HEALTH), 0, 'f', 0)
+        .arg(Attribute(state, SATIETY), 0, 'f', 0)
+        .arg(Attribute(state, CHEER), 0, 'f', 0)
+        .arg(Attribute(state, JOY), 0, 'f', 0)
+        .arg(Attribute(state, WARMTH), 0, 'f', 0)
+        .arg(Money(state));
+}
+
 bool Player::Step()
 {
     CloseAll();
@@ -401,6 +414,7 @@ bool Player::Step()
     const double health = Attribute(state, HEALTH);
     const int minute = Minute(state);
     const bool night = minute >= 22 * 60 || minute < 5 * 60;
+    Log(Bars(state));
     if (satiety < 45 && Eat(state))
         return true;
     if ((cheer < 22 || (night && cheer < 75)) && Sleep(state))
@@ -420,8 +434,8 @@ bool Player::Eat(const Engine::Json& state)
     // The canteen is on the river side; on the ring road the fast food does.
     if (!OpenTab(QStringLiteral("Food")))
         return false;
-    const QString place
-        = Shown(QStringLiteral("food.canteen")) ? QStringLiteral("food.canteen") : QStringLiteral("food.fastFood");
+    const QString place = Shown(QStringLiteral("food.canteen")) ? QStringLiteral("food.canteen")
+                                                                : QStringLiteral("food.fastFood");
     if (!Tap(place))
         return false;
     Resolve();
@@ -447,7 +461,8 @@ bool Player::Eat(const Engine::Json& state)
 
 bool Player::Sleep(const Engine::Json& state)
 {
-    if (const auto room = Room(state); room && room->first == District(state) && room->first == RIDEZIZORAVIV) {
+    if (const auto room = Room(state);
+        room && room->first == District(state) && room->first == RIDEZIZORAVIV) {
         // The rented bed: walk there and sleep in it.
         if (OpenTab(QStringLiteral("Homelessing")) && Tap(QStringLiteral("street.shelter"))) {
             Resolve();
@@ -585,8 +600,9 @@ bool Player::Beg()
             Wait(0.1);
             continue;
         }
-        Run(QStringLiteral("drag"), {QStringLiteral("%1,%2").arg(a.x(), 0, 'f', 0).arg(a.y(), 0, 'f', 0),
-                                        QStringLiteral("%1,%2").arg(b.x(), 0, 'f', 0).arg(a.y(), 0, 'f', 0)});
+        Run(QStringLiteral("drag"),
+            {QStringLiteral("%1,%2").arg(a.x(), 0, 'f', 0).arg(a.y(), 0, 'f', 0),
+                QStringLiteral("%1,%2").arg(b.x(), 0, 'f', 0).arg(a.y(), 0, 'f', 0)});
         _realSeconds += 28 * Scenario::SimulatedTime::FRAME;
     }
     if (Tappable(QStringLiteral("search.done"))) {
@@ -638,7 +654,8 @@ bool Player::Jobs(const Engine::Json& state)
     }
     // Also what the list holds further down.
     for (const auto& [key, info] : _jobs) {
-        if (!offered.contains(key) && Scenario::SceneProbe(_runner->Window()).Find(QStringLiteral("jobs.") + key))
+        if (!offered.contains(key)
+            && Scenario::SceneProbe(_runner->Window()).Find(QStringLiteral("jobs.") + key))
             offered << key;
     }
     const int education = Education(State());
@@ -673,7 +690,8 @@ bool Player::Jobs(const Engine::Json& state)
         }
     }
     if (bestPart != nullptr && Attribute(State(), CHEER) > 30) {
-        const QString rung = QStringLiteral("odd jobs (%1)").arg(EDUCATIONS[std::clamp(bestPart->education, 0, 3)]);
+        const QString rung
+            = QStringLiteral("odd jobs (%1)").arg(EDUCATIONS[std::clamp(bestPart->education, 0, 3)]);
         Tap(QStringLiteral("jobs.") + bestPart->key);
         Wait(0.5);
         Resolve();
@@ -696,8 +714,8 @@ bool Player::Study(const Engine::Json& state)
         return false;
     if (!WaitFor(QStringLiteral("study.education"), 3))
         return false;
-    for (const char* action : {"GoToExam", "GoToExamRetake", "PrepareForIntermediateWork", "GoToStudy",
-             "PrepareForLastExam"}) {
+    for (const char* action :
+        {"GoToExam", "GoToExamRetake", "PrepareForIntermediateWork", "GoToStudy", "PrepareForLastExam"}) {
         const QString name = QStringLiteral("study.action.") + QString::fromLatin1(action);
         if (!Tappable(name))
             continue;
@@ -760,7 +778,8 @@ bool Player::Rent(const Engine::Json& state)
         Tap(QStringLiteral("dialog.yes"));
         Wait(0.6);
     }
-    Log(QStringLiteral("rented a room: %1").arg(Room(State()) ? QStringLiteral("yes") : QStringLiteral("no")));
+    Log(QStringLiteral("rented a room: %1")
+            .arg(Room(State()) ? QStringLiteral("yes") : QStringLiteral("no")));
     CloseAll();
     return Room(State()).has_value();
 }

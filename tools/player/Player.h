@@ -81,6 +81,8 @@ private:
     // Reading the state.
     [[nodiscard]] double Attribute(const Engine::Json& state, int index) const;
     [[nodiscard]] int Money(const Engine::Json& state) const;
+    /// The bars and the pocket, as a line.
+    [[nodiscard]] QString Bars(const Engine::Json& state) const;
     [[nodiscard]] int Day(const Engine::Json& state) const;
     [[nodiscard]] int Minute(const Engine::Json& state) const;
     [[nodiscard]] int District(const Engine::Json& state) const;

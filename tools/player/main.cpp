@@ -49,7 +49,9 @@ void PrintRecord(const tamzo::Player::Record& record)
                 .arg(record.mealMinutes ? QString::number(*record.mealMinutes, 'f', 1) : QStringLiteral("-"));
     for (const auto& milestone : MILESTONES) {
         const auto it = record.milestones.find(milestone);
-        line += QStringLiteral("; %1 day %2").arg(milestone, it == record.milestones.end() ? QStringLiteral("-") : QString::number(it->second));
+        line += QStringLiteral("; %1 day %2")
+                    .arg(milestone,
+                        it == record.milestones.end() ? QStringLiteral("-") : QString::number(it->second));
     }
     Print(line);
     for (const auto& [rung, earned] : record.earnings) {
@@ -98,7 +100,9 @@ int main(int argc, char* argv[])
                 ? QStringList {QStringLiteral("easy"), QStringLiteral("normal"), QStringLiteral("hard")}
                 : QStringList {value};
             for (const auto& d : difficulties)
-                ok = ok && (d == QLatin1String("easy") || d == QLatin1String("normal") || d == QLatin1String("hard"));
+                ok = ok
+                    && (d == QLatin1String("easy") || d == QLatin1String("normal")
+                        || d == QLatin1String("hard"));
         } else
             return Usage();
         if (!ok || options.days < 2 || seeds < 0)
@@ -128,8 +132,9 @@ int main(int argc, char* argv[])
     int failed = 0;
     std::vector<std::pair<QString, std::vector<tamzo::Player::Record>>> table;
     for (const auto& difficulty : difficulties) {
-        options.difficulty = static_cast<int>(QStringList {QStringLiteral("easy"), QStringLiteral("normal"),
-            QStringLiteral("hard")}.indexOf(difficulty));
+        options.difficulty = static_cast<int>(
+            QStringList {QStringLiteral("easy"), QStringLiteral("normal"), QStringLiteral("hard")}.indexOf(
+                difficulty));
         std::vector<tamzo::Player::Record> records;
         const int first = seeds > 0 ? 1 : static_cast<int>(options.seed);
         const int last = seeds > 0 ? seeds : first;
@@ -141,12 +146,18 @@ int main(int argc, char* argv[])
             bool good = !record.deathDay || options.idle;
             for (const auto& milestone : expected) {
                 if (!record.milestones.contains(milestone)) {
-                    Print(QStringLiteral("player: FAILED: %1 seed %2 never reached %3").arg(difficulty).arg(seed).arg(milestone));
+                    Print(QStringLiteral("player: FAILED: %1 seed %2 never reached %3")
+                              .arg(difficulty)
+                              .arg(seed)
+                              .arg(milestone));
                     good = false;
                 }
             }
             if (!expected.isEmpty() && record.deathDay) {
-                Print(QStringLiteral("player: FAILED: %1 seed %2 died on day %3").arg(difficulty).arg(seed).arg(*record.deathDay));
+                Print(QStringLiteral("player: FAILED: %1 seed %2 died on day %3")
+                          .arg(difficulty)
+                          .arg(seed)
+                          .arg(*record.deathDay));
                 good = false;
             }
             failed += good ? 0 : 1;
@@ -175,7 +186,8 @@ int main(int argc, char* argv[])
                     days << Day(r.deathDay);
                 alive += QStringLiteral(" %1 |").arg(days.join(u' '));
             } else {
-                alive += QStringLiteral(" %1 |").arg(std::count_if(records.begin(), records.end(), [](const auto& r) { return !r.deathDay; }));
+                alive += QStringLiteral(" %1 |").arg(
+                    std::count_if(records.begin(), records.end(), [](const auto& r) { return !r.deathDay; }));
             }
         }
         Print(alive);
@@ -224,7 +236,9 @@ int main(int argc, char* argv[])
             Print(QStringLiteral("|---|---|"));
             for (const auto& [rung, earned] : rungs) {
                 if (earned.second > 0)
-                    Print(QStringLiteral("| %1 | %2 |").arg(rung).arg(earned.first / (earned.second / 60.0), 0, 'f', 0));
+                    Print(QStringLiteral("| %1 | %2 |")
+                              .arg(rung)
+                              .arg(earned.first / (earned.second / 60.0), 0, 'f', 0));
             }
         }
     }
