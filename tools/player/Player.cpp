@@ -358,10 +358,13 @@ void Player::PlayDial()
         // Looked up again every frame: the dial goes when the attempt ends.
         const Scenario::SceneProbe probe(_runner->Window());
         const QQuickItem* zone = probe.Find(QStringLiteral("skillCheck.zone"));
-        const QObject* dial
-            = _runner->Window()->contentItem()->findChild<QObject*>(QStringLiteral("skillCheck.dial"));
-        if (dial == nullptr || zone == nullptr)
+        // The dial's rules sit beside its face: looked for from the zone's panel outwards.
+        const QObject* dial = nullptr;
+        for (const QQuickItem* up = zone; up != nullptr && dial == nullptr; up = up->parentItem())
+            dial = up->findChild<QObject*>(QStringLiteral("skillCheck.dial"));
+        if (dial == nullptr || zone == nullptr) {
             return;
+        }
         const double start = zone->property("startRatio").toDouble();
         const double end = zone->property("endRatio").toDouble();
         const double progress = dial->property("checkmarkAmount").toDouble();
@@ -371,6 +374,7 @@ void Player::PlayDial()
             && needle >= start) {
             Run(QStringLiteral("press"), {QStringLiteral("skillCheck.stop")});
             Run(QStringLiteral("release"));
+            Log(QStringLiteral("stopped the dial at %1 in %2..%3").arg(needle, 0, 'f', 2).arg(start, 0, 'f', 2).arg(end, 0, 'f', 2));
             Wait(1.5);
             return;
         }
@@ -637,7 +641,9 @@ bool Player::Jobs(const Engine::Json& state)
         Resolve();
         CloseAll();
         Earned(rung, before, started);
-        Log(QStringLiteral("worked a contract's shift: %1").arg(Money(State()) - before));
+        Log(QStringLiteral("worked a contract's shift: %1, visits %2")
+                .arg(Money(State()) - before)
+                .arg(State()["Player"]["Job"].value("Visits", 0)));
         return true;
     }
     // The search is free: a few looks fill the list.
@@ -707,8 +713,9 @@ bool Player::Jobs(const Engine::Json& state)
 bool Player::Study(const Engine::Json& state)
 {
     _studyLooked = Clock(state);
-    // School, college and university are on the river side; classes cost cheer, so not when tired.
-    if (District(state) != RIDEZIZORAVIV || Attribute(state, CHEER) < 35 || Attribute(state, SATIETY) < 30)
+    // School, college and university are on the river side. A class costs about ten of cheer, so it is
+    // gone to unless the character is nearly asleep on its feet; a rest comes first below that.
+    if (District(state) != RIDEZIZORAVIV || Attribute(state, CHEER) < 20 || Attribute(state, SATIETY) < 25)
         return false;
     if (!OpenTab(QStringLiteral("Study")) || !Tap(QStringLiteral("study.open")))
         return false;
