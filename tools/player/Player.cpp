@@ -9,6 +9,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -293,6 +294,8 @@ void Player::Note(const Engine::Json& state)
     };
     const auto& job = state["Player"]["Job"];
     reach("job", job.value("IsWorking", false) || !job["PartJobLevels"].empty());
+    reach("enrolled", state["Player"]["Study"].value("Stage", 0) != 0 || Education(state) >= 1);
+    reach("paid", _contractPaid);
     reach("school", Education(state) >= 1);
     reach("college", Education(state) >= 2);
     reach("university", Education(state) >= 3);
@@ -419,13 +422,14 @@ bool Player::Step()
     const int minute = Minute(state);
     const bool night = minute >= 22 * 60 || minute < 5 * 60;
     Log(Bars(state));
-    if (satiety < 45 && Eat(state))
+    // Hungry, or about to sleep the night through on half a stomach.
+    if ((satiety < 45 || (night && satiety < 70)) && Eat(state))
         return true;
     if ((cheer < 22 || (night && cheer < 75)) && Sleep(state))
         return true;
     if ((warmth < 35 || health < 35) && WarmUp(state))
         return true;
-    if (joy < 30 && Unwind(state))
+    if (joy < 40 && Unwind(state))
         return true;
     return Earn(state);
 }
@@ -455,12 +459,18 @@ bool Player::Eat(const Engine::Json& state)
     const int before = money;
     Tap(QStringLiteral("place.action%1").arg(chosen));
     Wait(0.5);
-    if (satiety < 20 && Money(State()) >= CHEAPEST_MEAL && chosen < 2)
+    // A second and a third helping, while the belly has room and the pocket something left.
+    for (int more = 0; more < 2 && Attribute(State(), SATIETY) < 70 && Money(State()) >= 2 * CHEAPEST_MEAL;
+        ++more) {
         Tap(QStringLiteral("place.action%1").arg(chosen));
+        Wait(0.5);
+    }
     Wait(0.3);
-    Log(QStringLiteral("ate at %1 for %2").arg(place).arg(before - Money(State())));
+    const int paid = before - Money(State());
+    Log(QStringLiteral("ate at %1 for %2").arg(place).arg(paid));
     CloseAll();
-    return true;
+    // Nothing served (closed, or dearer than the pocket): the player does something else.
+    return paid > 0;
 }
 
 bool Player::Sleep(const Engine::Json& state)
@@ -641,6 +651,7 @@ bool Player::Jobs(const Engine::Json& state)
         Resolve();
         CloseAll();
         Earned(rung, before, started);
+        _contractPaid = _contractPaid || Money(State()) > before;
         Log(QStringLiteral("worked a contract's shift: %1, visits %2")
                 .arg(Money(State()) - before)
                 .arg(State()["Player"]["Job"].value("Visits", 0)));
@@ -717,10 +728,14 @@ bool Player::Study(const Engine::Json& state)
     // gone to unless the character is nearly asleep on its feet; a rest comes first below that.
     if (District(state) != RIDEZIZORAVIV || Attribute(state, CHEER) < 20 || Attribute(state, SATIETY) < 25)
         return false;
-    if (!OpenTab(QStringLiteral("Study")) || !Tap(QStringLiteral("study.open")))
+    if (!OpenTab(QStringLiteral("Study")) || !Tap(QStringLiteral("study.open"))) {
+        Log(QStringLiteral("study: no way to the school"));
         return false;
-    if (!WaitFor(QStringLiteral("study.education"), 3))
+    }
+    if (!WaitFor(QStringLiteral("study.education"), 3)) {
+        Log(QStringLiteral("study: the panel did not open"));
         return false;
+    }
     for (const char* action :
         {"GoToExam", "GoToExamRetake", "PrepareForIntermediateWork", "GoToStudy", "PrepareForLastExam"}) {
         const QString name = QStringLiteral("study.action.") + QString::fromLatin1(action);
@@ -734,23 +749,25 @@ bool Player::Study(const Engine::Json& state)
         return true;
     }
     // Not enrolled: the next course up.
-    for (const char* level : {"University", "College", "School"}) {
+    // Only the course right above what the character has finished takes it: the others' papers say
+    // what to finish first.
+    const int education = Education(state);
+    if (education < 3) {
+        const char* level = std::array {"School", "College", "University"}[education];
         const QString name = QStringLiteral("study.enroll.") + QString::fromLatin1(level);
-        if (!Tappable(name))
-            continue;
-        Tap(name);
-        if (WaitFor(QStringLiteral("enrol.start"), 3) && Tappable(QStringLiteral("enrol.start"))) {
-            const auto before = State()["Player"]["Study"];
-            Tap(QStringLiteral("enrol.start"));
-            Wait(0.6);
-            if (State()["Player"]["Study"] != before) {
-                Log(QStringLiteral("enrolled: %1").arg(QString::fromLatin1(level)));
-                CloseAll();
-                return true;
+        if (Tappable(name)) {
+            Tap(name);
+            if (WaitFor(QStringLiteral("enrol.start"), 3) && Tappable(QStringLiteral("enrol.start"))) {
+                const auto before = State()["Player"]["Study"];
+                Tap(QStringLiteral("enrol.start"));
+                Wait(0.6);
+                if (State()["Player"]["Study"] != before) {
+                    Log(QStringLiteral("enrolled: %1").arg(QString::fromLatin1(level)));
+                    CloseAll();
+                    return true;
+                }
             }
         }
-        CloseAll();
-        break;
     }
     CloseAll();
     return false;

@@ -24,7 +24,8 @@ struct Record
     int lastDay = 0;
     /// Real minutes of play until the pocket first held the price of the cheapest meal.
     std::optional<double> mealMinutes;
-    /// The day each milestone was first reached: "job", "school", "room", "business", "university".
+    /// The day each milestone was first reached: "job", "paid" (a contract's salary), "enrolled", "school",
+    /// "room", "college", "business", "university".
     std::map<QString, int> milestones;
     /// Money earned and game minutes spent, by rung of the ladder ("street", "part-time", ...).
     std::map<QString, std::pair<double, double>> earnings;
@@ -138,6 +139,8 @@ private:
     long _jobsLooked = -1000;
     long _businessLooked = -10000;
     bool _gameOver = false;
+    /// A contract's salary has come in.
+    bool _contractPaid = false;
 };
 
 } // namespace tamzo::Player

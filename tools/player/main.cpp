@@ -37,7 +37,8 @@ void Print(const QString& line)
     std::fflush(stdout);
 }
 
-const QStringList MILESTONES {QStringLiteral("job"), QStringLiteral("school"), QStringLiteral("room"),
+const QStringList MILESTONES {QStringLiteral("job"), QStringLiteral("paid"), QStringLiteral("enrolled"),
+    QStringLiteral("school"), QStringLiteral("room"),
     QStringLiteral("college"), QStringLiteral("business"), QStringLiteral("university")};
 
 void PrintRecord(const tamzo::Player::Record& record)
