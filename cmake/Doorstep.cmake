@@ -9,6 +9,8 @@ find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)
 endif()
+# Every test program links the whole game; packed, their debug information takes a quarter of the disk.
+add_link_options(-Wl,--compress-debug-sections=zlib)
 
 option(DOORSTEP_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(DOORSTEP_SANITIZE)

@@ -2,6 +2,7 @@
 
 #include "engine/core/AppSettings.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/LocalizationSystem.h"
 #include "engine/platform/ConnectionProbe.h"
 
 #include <QQuickItem>
@@ -202,14 +203,30 @@ int Extensions::SwitchValueByCarousel(int value, int plus, int length)
     return 0;
 }
 
+Extensions::NumberSeparators Extensions::CurrentSeparators()
+{
+    // Only Russian is written with a decimal comma; every other language of the game with a point.
+    if (Engine::LocalizationSystem::Current().SelectedLocale() == "ru")
+        return {',', ' '};
+    return {'.', ','};
+}
+
+std::string Extensions::FormatNumber(double value)
+{
+    QString text = QString::number(value, 'g', 7);
+    text.replace(QLatin1Char('.'), QLatin1Char(CurrentSeparators().Decimal));
+    return text.toStdString();
+}
+
 std::string Extensions::FormatFixed(double value, int decimals)
 {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     std::string text(buffer);
+    const char separator = CurrentSeparators().Decimal;
     for (auto& c : text) {
         if (c == '.')
-            c = DECIMAL_SEPARATOR;
+            c = separator;
     }
     return text;
 }
@@ -230,15 +247,15 @@ std::string Extensions::FormatAsMoney(int money)
         text = "0";
     } else {
         const std::string digits = std::to_string(magnitude);
+        const char group = CurrentSeparators().Group;
         if (amount < 0)
             text += '-';
         for (std::size_t i = 0; i < digits.size(); ++i) {
             if (i > 0 && (digits.size() - i) % 3 == 0)
-                text += GROUP_SEPARATOR;
+                text += group;
             text += digits[i];
         }
     }
-    std::replace(text.begin(), text.end(), '.', ' ');
     return text;
 }
 

@@ -35,13 +35,19 @@ namespace tamzo::Addons {
 /// The framework's stateless helpers: clamped dictionary updates, list and vector helpers, colour shades,
 /// and the number and time texts that the game's labels show.
 ///
-/// Numbers are written in the game's pinned culture: a decimal comma, and a full stop between groups of
-/// digits that the money format then turns into a space ("1 234", "15,00K").
+/// Numbers are written the way the selected language writes them: English with a decimal point and commas
+/// between groups of digits ("1,234", "15.00K"), Russian with a decimal comma and spaces between groups
+/// ("1 234", "15,00K").
 class Extensions
 {
 public:
-    static constexpr char DECIMAL_SEPARATOR = ',';
-    static constexpr char GROUP_SEPARATOR = '.';
+    /// The separators of the selected language.
+    struct NumberSeparators
+    {
+        char Decimal;
+        char Group;
+    };
+    static NumberSeparators CurrentSeparators();
 
     // Dictionaries and collections -------------------------------------------------------------------
 
@@ -255,7 +261,8 @@ public:
 
     // Texts -------------------------------------------------------------------------------------------
 
-    /// "0", "9.999" as "9 999", then "15,00K", "2,500M", "1,235B" from ten thousand, a million, a billion.
+    /// "0", "9,999", then "15.00K", "2.500M", "1.235B" from ten thousand, a million, a billion (in Russian
+    /// "9 999", "15,00K", "2,500M", "1,235B").
     static std::string FormatAsMoney(int money);
     static std::string FormatAsTime(
         int time, std::string_view days, std::string_view hours, std::string_view minutes);
@@ -271,7 +278,9 @@ public:
     /// thread; the task resumes on the frame loop. Every failure is false.
     static Engine::Task<bool> HasInternetConnectionAsync();
 
-    /// `value` in fixed point with `decimals` digits and the pinned decimal comma.
+    /// `value` with up to seven significant digits and the selected language's decimal separator.
+    static std::string FormatNumber(double value);
+    /// `value` in fixed point with `decimals` digits and the selected language's decimal separator.
     static std::string FormatFixed(double value, int decimals);
 
 private:

@@ -68,11 +68,8 @@ std::string LocalizedString::TextOf(const QVariant& value)
         return nested->Text().toStdString();
     switch (value.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float: {
-        QString text = QString::number(value.toDouble(), 'g', 7);
-        text.replace('.', QChar(Addons::Extensions::DECIMAL_SEPARATOR));
-        return text.toStdString();
-    }
+    case QMetaType::Float:
+        return Addons::Extensions::FormatNumber(value.toDouble());
     default:
         return value.toString().toStdString();
     }

@@ -48,7 +48,8 @@ public:
     /// The text split at every "|".
     [[nodiscard]] QStringList Parts() const;
 
-    /// The text form of an argument: numbers with the game's decimal comma, nested texts as their text.
+    /// The text form of an argument: numbers as the selected language writes them, nested texts as their
+    /// text.
     static std::string TextOf(const QVariant& value);
 
     // A scene sets the properties in any order: the text is made once they are all there.

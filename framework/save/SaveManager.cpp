@@ -21,6 +21,9 @@ constexpr const char* SLOT_FLAG = "WasSavedToCloud_";
 constexpr const char* SETTINGS_FLAG = "SettingsWasSavedToCloud";
 constexpr const char* SLOT_SYNC = "SyncSave_";
 constexpr const char* SETTINGS_SYNC = "SyncSettings";
+// Set when a game is deleted here, until the cloud holds a newer game of the slot: a cloud copy read
+// meanwhile is the deleted game, which must not come back.
+constexpr const char* SLOT_DELETED = "DeletedSave_";
 
 /// Anomalies that the crash journal keeps.
 void CrashLog(const std::string& line)
@@ -109,6 +112,8 @@ void SaveManager::DeleteSlot(int slot)
     _games.erase(it);
     const auto name = SAVE_NAME + std::to_string(slot);
     Engine::Preferences::Current().DeleteKey(name);
+    // Offline the cloud keeps its copy for now; the next load with the cloud up removes it.
+    SetDeviceInt(SLOT_DELETED + std::to_string(slot), 1);
     _servicesManager->Service->DeleteData(name);
 }
 
@@ -223,8 +228,12 @@ void SaveManager::WriteToCloud(
     _servicesManager->Service->Save(name, encrypted, [this, alive, name, flag, write, done](bool ok) {
         if (alive.expired())
             return;
-        if (ok && _cloudWrites[name] == write)
+        if (ok && _cloudWrites[name] == write) {
             SetDeviceInt(flag, 1);
+            if (name.starts_with(SAVE_NAME))
+                Engine::Preferences::Current().DeleteKey(
+                    SLOT_DELETED + name.substr(std::string_view(SAVE_NAME).size()));
+        }
         if (done)
             done(ok);
     });
@@ -400,11 +409,19 @@ void SaveManager::LoadCloudSlot(std::shared_ptr<ISlotSaveFile> blank, int slot, 
     std::weak_ptr<char> alive = _alive;
     const auto name = SAVE_NAME + std::to_string(slot);
     _servicesManager->Service->LoadData(
-        name, [this, alive, blank, slot, onLoad](const std::optional<std::string>& data) {
+        name, [this, alive, blank, slot, name, onLoad](const std::optional<std::string>& data) {
             if (alive.expired())
                 return;
             if (!data || data->empty()) {
                 Log::Info("Cloud Slot " + std::to_string(slot) + ": not found.");
+                onLoad(nullptr);
+                return;
+            }
+            const auto key = std::to_string(slot);
+            if (DeviceInt(SLOT_DELETED + key, 0) == 1 && !DeviceString(name)) {
+                // The game was deleted here while the cloud could not hear of it.
+                Log::Info("Cloud Slot " + key + ": deleted on this device.");
+                _servicesManager->Service->DeleteData(name);
                 onLoad(nullptr);
                 return;
             }
@@ -415,7 +432,6 @@ void SaveManager::LoadCloudSlot(std::shared_ptr<ISlotSaveFile> blank, int slot, 
                 return;
             }
             Log::Info("Save loaded");
-            const auto key = std::to_string(slot);
             if (DeviceInt(SLOT_FLAG + key, -1) == 0) {
                 // The last cloud write from here was not confirmed: the device copy is the newer one.
                 // Only when the device has none that can be read does the cloud copy stand in.

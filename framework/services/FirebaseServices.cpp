@@ -183,7 +183,8 @@ void FirebaseServices::Enqueue(const std::string& saveName, Operation operation)
     auto& queue = _writes[saveName];
     // A write that has not gone out yet is replaced by a newer one of the same record: the record is
     // stored whole, so the newer copy carries everything, and its answer goes to both callers.
-    if (!operation.remove && queue.size() > 1 && !queue.back().remove) {
+    if (!operation.remove && !queue.empty() && !queue.back().remove
+        && (queue.size() > 1 || !_sending.contains(saveName))) {
         auto& waiting = queue.back();
         waiting.data = std::move(operation.data);
         for (auto& callback : operation.callbacks)
@@ -191,7 +192,7 @@ void FirebaseServices::Enqueue(const std::string& saveName, Operation operation)
         return;
     }
     queue.push_back(std::move(operation));
-    if (queue.size() == 1)
+    if (queue.size() == 1 && _accountRemoval == AccountRemoval::None)
         RunNext(saveName);
 }
 
@@ -205,6 +206,7 @@ void FirebaseServices::RunNext(const std::string& saveName)
             Engine::Log::Warning("Firebase: writing " + saveName + " failed: " + error);
         Finish(saveName, ok);
     };
+    _sending.insert(saveName);
     if (!_database) {
         Finish(saveName, false);
         return;
@@ -215,6 +217,7 @@ void FirebaseServices::RunNext(const std::string& saveName)
 
 void FirebaseServices::Finish(const std::string& saveName, bool ok)
 {
+    _sending.erase(saveName);
     auto found = _writes.find(saveName);
     if (found == _writes.end() || found->second.empty())
         return;
@@ -226,12 +229,13 @@ void FirebaseServices::Finish(const std::string& saveName, bool ok)
         callback(ok);
     // A callback may have queued more; look the queue up again.
     found = _writes.find(saveName);
-    if (found == _writes.end())
-        return;
-    if (found->second.empty())
-        _writes.erase(found);
-    else
-        RunNext(saveName);
+    if (found != _writes.end()) {
+        if (found->second.empty())
+            _writes.erase(found);
+        else if (_accountRemoval == AccountRemoval::None && !_sending.contains(saveName))
+            RunNext(saveName);
+    }
+    TryRemoveAccount();
 }
 
 void FirebaseServices::LoadData(
@@ -265,17 +269,57 @@ void FirebaseServices::DeleteAccount()
         DebugLog("DeleteAccount called but service not initialized");
         return;
     }
-    ++_accountRemovals;
-    _requests.Add(_database->Remove(UserPath(), [this](bool ok, const std::string& error) {
-        --_accountRemovals;
+    if (_accountRemoval != AccountRemoval::None)
+        return; // already on its way
+    _accountRemoval = AccountRemoval::Waiting;
+    // What has not gone out yet never will: it would bring back a record of the account being removed.
+    std::vector<std::function<void(bool)>> dropped;
+    for (auto it = _writes.begin(); it != _writes.end();) {
+        auto& queue = it->second;
+        const std::size_t keep = _sending.contains(it->first) ? 1 : 0;
+        while (queue.size() > keep) {
+            for (auto& callback : queue.back().callbacks)
+                dropped.push_back(std::move(callback));
+            queue.pop_back();
+        }
+        it = queue.empty() ? _writes.erase(it) : std::next(it);
+    }
+    TryRemoveAccount();
+    for (auto& callback : dropped)
+        callback(false);
+}
+
+void FirebaseServices::TryRemoveAccount()
+{
+    if (_accountRemoval != AccountRemoval::Waiting || !_sending.empty())
+        return;
+    _accountRemoval = AccountRemoval::Sending;
+    auto removed = [this](bool ok, const std::string& error) {
+        _accountRemoval = AccountRemoval::None;
         if (!ok)
             Engine::Log::Warning("Firebase: deleting the account's records failed: " + error);
-    }));
+        // Writes asked for while the removal was on its way go out now, after it.
+        std::vector<std::string> waiting;
+        for (const auto& [name, queue] : _writes) {
+            if (!queue.empty() && !_sending.contains(name))
+                waiting.push_back(name);
+        }
+        for (const auto& name : waiting) {
+            const auto found = _writes.find(name);
+            if (found != _writes.end() && !found->second.empty() && !_sending.contains(name))
+                RunNext(name);
+        }
+    };
+    if (!_database) {
+        removed(false, "no database");
+        return;
+    }
+    _requests.Add(_database->Remove(UserPath(), std::move(removed)));
 }
 
 bool FirebaseServices::HasPendingWrites() const
 {
-    return !_writes.empty() || _accountRemovals > 0;
+    return !_writes.empty() || _accountRemoval != AccountRemoval::None;
 }
 
 bool FirebaseServices::WaitForWrites(double seconds)

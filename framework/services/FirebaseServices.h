@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace tamzo::Engine {
@@ -88,6 +89,8 @@ private:
     void Enqueue(const std::string& saveName, Operation operation);
     void RunNext(const std::string& saveName);
     void Finish(const std::string& saveName, bool ok);
+    /// Sends the account's removal once no record write is under way.
+    void TryRemoveAccount();
     [[nodiscard]] std::vector<std::string> UserPath() const;
 
     Engine::CloudAddresses _addresses;
@@ -103,8 +106,18 @@ private:
     std::string _userID;
     std::unique_ptr<Engine::CloudDatabase> _database;
 
+    // Per record, the operations in order; the first is under way when its name is in `_sending`.
     std::map<std::string, std::deque<Operation>> _writes;
-    int _accountRemovals = 0;
+    std::set<std::string> _sending;
+    // The account's removal waits for the writes already under way, so that none of them lands after it
+    // and brings a record back; writes asked for meanwhile wait for the removal.
+    enum class AccountRemoval
+    {
+        None,
+        Waiting,
+        Sending
+    };
+    AccountRemoval _accountRemoval = AccountRemoval::None;
     // Last, so that every request in flight is abandoned before what it refers to goes.
     Engine::Lifetime _requests;
 };

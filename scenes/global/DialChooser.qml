@@ -153,7 +153,7 @@ Item {
         valueTextTmp: value
         hourString: "HUD/hours"
         minuteString: "HUD/minutes"
-        moneyString: "HUD/currency"
+        moneyString: "UI/currency"
     }
     // The dial opens in a fifth of a second, growing from the middle.
     onVisibleChanged: if (visible) appear.restart()

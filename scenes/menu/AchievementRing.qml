@@ -11,8 +11,9 @@ Item {
 
     UILine { id: track; anchors.fill: parent; anchors.margins: 4; widthScale: 3; startColor: Theme.well; endColor: Theme.well }
     UILineDrawer { ulLine: track; drawType: UILineDrawer.Circle }
-    UILine { id: fill; anchors.fill: track; widthScale: 3; startColor: Theme.blue; endColor: "#5B8CC2"; endRatio: ring.progress }
-    UILineDrawer { ulLine: fill; drawType: UILineDrawer.Circle }
+    UILine { id: fill; anchors.fill: track; widthScale: 3; endRatio: 0 }
+    UILineDrawer { id: fillDrawer; ulLine: fill; drawType: UILineDrawer.Circle }
+    UIProgress { lineDrawer: fillDrawer; colorArray: ["#5B8CC2", Theme.blue]; progress: ring.progress }
     Label {
         id: label
         objectName: ring.objectName + ".text"

@@ -48,7 +48,7 @@ Sheet {
         playModesString: ({ Casual: "Menu/casualMode", Story: "Menu/storyMode" })
         newGameString: "Menu/newGame"
         continueGameString: "Menu/continueGame"
-        currencyString: "HUD/currency"
+        currencyString: "UI/currency"
         loadingTrigger: UILoadingTrigger {}
     }
     ColumnLayout {

@@ -135,13 +135,6 @@ void HarnessScope::AddTime(int minutes)
     _slot->World->AddTime(minutes);
 }
 
-void HarnessScope::NextMorning()
-{
-    // Midnight first, which starts a new day's count, then the morning, which raises the day.
-    _slot->World->AddTime(24 * 60 - _slot->World->Time().Value());
-    _slot->World->AddTime(6 * 60);
-}
-
 void HarnessScope::SetQuestsDone(const QString& fraction, int done)
 {
     bool ok = false;

@@ -33,8 +33,6 @@ public:
     Q_INVOKABLE void SetRate(const QString& attribute, float perMinute);
     Q_INVOKABLE void AddExperiance(int amount);
     Q_INVOKABLE void AddTime(int minutes);
-    /// The clock on to six in the morning of the next day, as a night's sleep would take it.
-    Q_INVOKABLE void NextMorning();
     Q_INVOKABLE void SetName(const QString& name);
     /// The phone's charge, as a battery would set it.
     Q_INVOKABLE void SetBattery(float charge);

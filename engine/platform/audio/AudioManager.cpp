@@ -44,10 +44,17 @@ float AudioSource::Gain() const
     const auto index = AudioManager::Index(_channel);
     if (_manager->_mutes[index])
         return 0.0F;
-    float fade = 1.0F;
-    if (_fadeLength > 0.0)
-        fade = static_cast<float>(std::clamp((_manager->Now() - _fadeStart) / _fadeLength, 0.0, 1.0));
-    return _manager->_master * _manager->_volumes[index] * fade;
+    return _manager->_master * _manager->_volumes[index] * FadeLevel();
+}
+
+float AudioSource::FadeLevel() const
+{
+    if (_manager == nullptr)
+        return 0.0F;
+    if (_fadeLength <= 0.0)
+        return _fadeTo;
+    const auto done = static_cast<float>(std::clamp((_manager->Now() - _fadeStart) / _fadeLength, 0.0, 1.0));
+    return _fadeFrom + (_fadeTo - _fadeFrom) * done;
 }
 
 void AudioSource::Stop()
@@ -61,8 +68,20 @@ void AudioSource::Stop()
 
 void AudioSource::StartFade(double seconds)
 {
+    FadeTo(0.0F, 1.0F, seconds);
+}
+
+void AudioSource::StartFadeOut(double seconds)
+{
+    FadeTo(FadeLevel(), 0.0F, seconds);
+}
+
+void AudioSource::FadeTo(float from, float to, double seconds)
+{
     if (_manager == nullptr)
         return;
+    _fadeFrom = from;
+    _fadeTo = to;
     _fadeStart = _manager->Now();
     _fadeLength = std::max(0.0, seconds);
     _manager->ApplyGain(*this);

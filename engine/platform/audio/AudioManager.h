@@ -44,9 +44,16 @@ public:
     void Stop();
     /// Fades in from silence over `seconds` of real time.
     void StartFade(double seconds);
+    /// Fades from the present level down to silence over `seconds` of real time; the sound keeps
+    /// playing, silent, until it is stopped.
+    void StartFadeOut(double seconds);
 
 private:
     friend class AudioManager;
+    /// The fade's share of the gain now, 0 to 1.
+    [[nodiscard]] float FadeLevel() const;
+    void FadeTo(float from, float to, double seconds);
+
     AudioManager* _manager = nullptr;
     std::shared_ptr<AudioClip> _clip;
     AudioChannel _channel = AudioChannel::Sound;
@@ -56,6 +63,8 @@ private:
     double _startedAt = 0.0;
     double _fadeStart = 0.0;
     double _fadeLength = 0.0;
+    float _fadeFrom = 0.0F;
+    float _fadeTo = 1.0F;
     AudioPosition _position;
     bool _positional = false;
     std::function<AudioPosition()> _follow;

@@ -5,6 +5,7 @@
 #include "engine/platform/AnalyticsNames.h"
 #include "engine/platform/AnalyticsParameter.h"
 #include "engine/scene/SceneLog.h"
+#include "framework/addons/Extensions.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/model/character/BuisnessData.h"
 #include "game/simulation/actions/triggers/OpenConfirmActionTrigger.h"
@@ -159,13 +160,14 @@ QString BuisnessCenter::ReputationStr() const
 {
     if (!_save.IsSet())
         return QStringLiteral("0");
-    return QString::number(static_cast<double>(GetPlayer().Buisness->Reputation().Value()) * 100.0, 'g', 7);
+    return QString::fromStdString(Addons::Extensions::FormatNumber(
+        static_cast<double>(GetPlayer().Buisness->Reputation().Value()) * 100.0));
 }
 
 QString BuisnessCenter::InvestProcentageReciveStr() const
 {
-    return QStringLiteral("%1%").arg(QString::number(
-        static_cast<double>(Gameplay::BuisnessData::INVEST_PROCENTAGE_RECIVE) * 100.0, 'g', 7));
+    return QStringLiteral("%1%").arg(QString::fromStdString(Addons::Extensions::FormatNumber(
+        static_cast<double>(Gameplay::BuisnessData::INVEST_PROCENTAGE_RECIVE) * 100.0)));
 }
 
 void BuisnessCenter::Open()

@@ -9,6 +9,7 @@
 #include "game/activities/business/OpenBusiness.h"
 #include "game/activities/map/GoToDestinationConstructable.h"
 #include "game/activities/map/Movement.h"
+#include "game/model/character/Saturating.h"
 #include "game/simulation/actions/GameTriggersConstructor.h"
 #include "game/simulation/actions/triggers/OpenConfirmActionTrigger.h"
 #include "game/ui/hud/UIPlayer.h"
@@ -74,8 +75,8 @@ const GameData::BuisnessSO* Business::Find(const GameData::BuisnessDictSO& buisn
     return nullptr;
 }
 
-Business::Settlement Business::Settle(
-    Player& player, const GameData::BuisnessDictSO& buisnesses, float tax, const Draw& draw)
+Business::Settlement Business::Settle(Player& player, const GameData::BuisnessDictSO& buisnesses,
+    const std::function<float()>& tax, const Draw& draw)
 {
     Settlement result;
     int income = 0;
@@ -87,7 +88,7 @@ Business::Settlement Business::Settle(
             Engine::Log::Error("Business: no business asset for " + TypeName(type).toStdString());
             continue;
         }
-        const int revenue = draw(buisness->GetRevenueRange(tax, record->Level));
+        const int revenue = draw(buisness->GetRevenueRange(tax(), record->Level));
         if (revenue >= 0) {
             income += revenue;
         } else if (player.Money.Value() < -revenue) {
@@ -99,7 +100,7 @@ Business::Settlement Business::Settle(
         }
         result.Total += revenue;
     }
-    player.Money.Set(player.Money.Value() + income);
+    player.Money.Set(Saturating::Add(player.Money.Value(), income));
     return result;
 }
 
@@ -318,7 +319,7 @@ void Business::UnlockChanged(bool unlocked)
 void Business::OnNewDay()
 {
     auto& player = GetPlayer();
-    const float tax = GetTax(player, *_buisnessDictSO, *_reputationsDictSO);
+    const auto tax = [this, &player] { return GetTax(player, *_buisnessDictSO, *_reputationsDictSO); };
     const auto result = Settle(player, *_buisnessDictSO, tax,
         [](GameData::IntPair range) { return Engine::Random::Shared().Range(range.x, range.y); });
     for (const auto& [type, record] : player.Buisness->Buisnesses)

@@ -99,9 +99,10 @@ public:
     [[nodiscard]] static const GameData::BuisnessSO* Find(
         const GameData::BuisnessDictSO& buisnesses, BuisnessType type);
     /// Pays every business without debt its revenue for the day, turning a loss that cannot be paid into
-    /// debt.
-    static Settlement Settle(
-        Player& player, const GameData::BuisnessDictSO& buisnesses, float tax, const Draw& draw);
+    /// debt. The tax is asked anew for each business, so a debt earlier in the morning, which costs
+    /// business reputation, taxes the ones after it more.
+    static Settlement Settle(Player& player, const GameData::BuisnessDictSO& buisnesses,
+        const std::function<float()>& tax, const Draw& draw);
 
     [[nodiscard]] QVariantMap ReputationsInfo() const { return _authoredInfo; }
     void SetReputationsInfo(const QVariantMap& info);

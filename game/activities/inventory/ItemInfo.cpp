@@ -6,6 +6,7 @@
 #include "framework/localization/LocalizationManager.h"
 #include "game/activities/inventory/CharacterInventory.h"
 #include "game/activities/inventory/UIItem.h"
+#include "game/model/character/Saturating.h"
 #include "game/ui/audio/SoundPlayer.h"
 #include "game/ui/effects/FadeTransition.h"
 #include "game/ui/effects/FadeTransitionConfigSO.h"
@@ -150,7 +151,7 @@ void ItemInfo::SellItem()
         || ItemPrice() < GameData::ItemSO::MINIMUM_SELL_PRICE)
         return;
     auto& money = _save->Player->Money;
-    money.Set(money.Value() + ItemPrice());
+    money.Set(Saturating::Add(money.Value(), ItemPrice()));
     if (_fadeTransition && _blinkSold.size() >= 2) {
         auto* back = _blinkSold[1];
         _fadeTransition->PlayTransition(_blinkSold[0],
@@ -307,7 +308,7 @@ void ItemInfo::ShowItemAdditionalInfo()
         for (const auto& [reputation, value] : itemSO->Reputation) {
             const auto index = static_cast<std::size_t>(reputation);
             text += (index < names.size() ? names[index] : std::string()) + " +"
-                + QString::number(value, 'g', 7).toStdString() + ", ";
+                + Addons::Extensions::FormatNumber(value) + ", ";
         }
         TrimEnd(text, ", ");
         text += ";" + nl;

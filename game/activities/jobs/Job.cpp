@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/SceneLog.h"
 #include "framework/localization/LocalizationManager.h"
+#include "game/model/character/Saturating.h"
 #include "game/model/character/WriteData.h"
 #include "game/model/config/WriteSO.h"
 #include "game/simulation/actions/steps/AddAttributesConstructable.h"
@@ -511,7 +512,7 @@ void Job::OnVisits(int visits)
     job.Visits.Set(0);
     job.Deadline.Set(active->Deadline);
     auto& money = _save->Player->Money;
-    money.Set(money.Value() + job.GetSalary(job.ActiveJob.Value(), *active));
+    money.Set(Saturating::Add(money.Value(), job.GetSalary(job.ActiveJob.Value(), *active)));
     if (_goToJob)
         _incomeDue = true;
     else

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/localization/LocalizationManager.h"
+#include "game/model/character/Saturating.h"
 #include "game/simulation/actions/triggers/ShowMessageTrigger.h"
 #include "game/ui/analytics/FirebaseAnalyticsSender.h"
 #include "game/ui/services/PanelAnimator.h"
@@ -222,7 +223,7 @@ void Quest::Complete(const GameData::QuestSO& quest)
     auto& player = *_save->Player;
     auto& quests = Quests();
     if (quest.Money > 0)
-        player.Money.Set(player.Money.Value() + quest.Money);
+        player.Money.Set(Saturating::Add(player.Money.Value(), quest.Money));
     if (quest.Reputation > 0) {
         if (const auto reputation = player.Reputations.find(quests.ActiveFraction);
             reputation != player.Reputations.end() && reputation->second)

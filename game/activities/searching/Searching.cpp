@@ -12,6 +12,7 @@
 #include "framework/localization/LocalizationManager.h"
 #include "game/model/character/DistrictData.h"
 #include "game/model/character/DurabilityDestination.h"
+#include "game/model/character/Saturating.h"
 #include "game/model/config/SkillSO.h"
 #include "game/simulation/actions/triggers/DraggableTrigger.h"
 #include "game/ui/audio/SoundPlayer.h"
@@ -661,7 +662,7 @@ void Searching::HandIn()
     case Mode::Begging:
         if (auto* info = Info(_mode); info != nullptr && info->Draggable)
             info->Draggable->Trigger(false);
-        player.Money.Set(player.Money.Value() + _valueCollected.Value());
+        player.Money.Set(Saturating::Add(player.Money.Value(), _valueCollected.Value()));
         break;
     case Mode::CollectingBottle: {
         if (auto* info = Info(_mode); info != nullptr && info->Draggable)

@@ -58,7 +58,9 @@ void Study::Initialize()
 
 void Study::UpdateTitle()
 {
-    const auto found = _studiesDictSO->Studies.find(Data().Education.Value());
+    // The letter comes from the school that ends the course: after a release the one just passed, after
+    // an expulsion the one the character was expelled from, not the one finished before it.
+    const auto found = _studiesDictSO->Studies.find(_endedCourse.value_or(Data().Education.Value()));
     if (found == _studiesDictSO->Studies.end())
         return;
     const auto& color = found->second.Color;
@@ -143,6 +145,7 @@ void Study::StudyOver(ExpelledReason reason)
     const GameData::StudySO* course = LearningStudy();
     if (course == nullptr)
         return;
+    _endedCourse = data.LearningEducation();
     if (reason == ExpelledReason::Release) {
         const QString text = Text(course->GoodResult);
         data.Education.Set(static_cast<EducationType>(static_cast<int>(data.Education.Value()) + 1));
@@ -198,7 +201,9 @@ void Study::ShowDeduction()
         return;
     const QString reason
         = QString::fromLatin1(QMetaEnum::fromType<ExpelledReason>().valueToKey(static_cast<int>(_reason)));
-    const auto found = _studiesDictSO->Studies.find(Data().Education.Value());
+    // The letter comes from the school that ends the course: after a release the one just passed, after
+    // an expulsion the one the character was expelled from, not the one finished before it.
+    const auto found = _studiesDictSO->Studies.find(_endedCourse.value_or(Data().Education.Value()));
     const QString rector = found == _studiesDictSO->Studies.end() ? QString() : Text(found->second.Rector);
     _expelled->Open(
         _reason == ExpelledReason::Release, _expelledDescriptions.value(reason).toString(), rector);

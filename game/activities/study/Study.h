@@ -14,6 +14,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <optional>
+
 namespace tamzo::Gameplay {
 
 class Expelled;
@@ -81,6 +83,8 @@ private:
     Engine::Inject<Save::SlotSave> _save {this, "save"};
     Engine::Inject<const GameData::StudiesDictSO> _studiesDictSO {this, "studiesDict"};
     ExpelledReason _reason = ExpelledReason::Debt;
+    /// The course that ended last, whose head signs the letter.
+    std::optional<EducationType> _endedCourse;
     QPointer<Expelled> _expelled;
     QPointer<OpenConfirmActionTrigger> _examGoodConfirm;
     QPointer<OpenConfirmActionTrigger> _examBadConfirm;

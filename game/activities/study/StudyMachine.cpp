@@ -293,6 +293,10 @@ void StudyMachine::DayBeforeStudyState::OnEnter()
         it.value().Visible
             = it.key() == StudyAction::GoToStudy || it.key() == StudyAction::PrepareForLastExam;
         it.value().Interactable = false;
+        // Before the first class of a scene no state has named the buttons yet; shown unnamed, they
+        // would be blank.
+        if (it.value().Visible)
+            it.value().Label = Text(course->Actons.at(it.key()).String);
     }
     machine.SetupProgresses({ProgressType::General});
 }

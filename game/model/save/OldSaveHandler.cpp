@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "engine/platform/CrashJournal.h"
 #include "framework/save/SaveManager.h"
 #include "game/model/character/Saturating.h"
 #include "game/model/config/Enums.h"
@@ -97,8 +98,10 @@ std::shared_ptr<SlotSave> OldSaveHandler::HandleGameDataOldSave(
             player->Leveling->SkillPoints.Set(0);
         }
     } catch (const std::exception& error) {
-        Engine::Log::Warning(std::string("Converting the save of slot ") + std::to_string(slot)
-            + " stopped half-way: " + error.what());
+        const std::string line = std::string("Converting the save of slot ") + std::to_string(slot)
+            + " stopped half-way: " + error.what();
+        Engine::Log::Warning(line);
+        Engine::CrashJournal::Report(line);
     }
     return save;
 }

@@ -1,6 +1,7 @@
 #include "game/model/world/PanelsHandler.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/CrashJournal.h"
 
 #include <string>
 
@@ -15,7 +16,10 @@ void PanelsHandler::Add(float scale)
 void PanelsHandler::Pop(std::string_view sender)
 {
     if (_panels.empty()) {
-        Engine::Log::Warning("PanelsHandler Pop called by " + std::string(sender) + " but collection is 0.");
+        const std::string line
+            = "PanelsHandler Pop called by " + std::string(sender) + " but collection is 0.";
+        Engine::Log::Warning(line);
+        Engine::CrashJournal::Report(line);
         return;
     }
     _panels.pop_back();

@@ -102,15 +102,8 @@ void GameTriggersConstructor::ShowPreAttributes(bool state)
             "Action sequence " + objectName().toStdString() + " cannot preview: " + error.what());
         return;
     }
-    const auto changes = Addons::Extensions::UnionDictionaries(
-        summary.Attributes, _player->GetAttributesByTimeSpend(summary.TimeSpend));
-    tsl::ordered_map<Constructable::AttributeType, Engine::Vector2> previews;
-    for (const auto& [type, change] : changes) {
-        const float current = _player->Attributes.at(type)->Value().Value();
-        previews[type] = {std::max(current, 0.0F), change};
-    }
     if (_uiPlayer->UIAttributes)
-        _uiPlayer->UIAttributes->SetPreAttributes(previews);
+        _uiPlayer->UIAttributes->SetPreAttributes(GetPreAttributes(summary));
     if (summary.MoneyValue != 0)
         _uiPlayer->ShowPreMoney(summary.MoneyValue);
 }

@@ -224,9 +224,11 @@ Engine::Task<void> WeatherSystem::LightningLoop()
 Engine::Task<void> WeatherSystem::StopAmbienceAfterDelay(
     std::shared_ptr<Engine::AudioSource> channel, double delay)
 {
+    if (!channel)
+        co_return;
+    channel->StartFadeOut(_ambienceFadeTime);
     co_await Engine::Delay(delay);
-    if (channel)
-        channel->Stop();
+    channel->Stop();
 }
 
 void WeatherSystem::PlayEmissionRateOverTimeAnimation(float from, float to, double duration)

@@ -129,7 +129,7 @@ Item {
         blinkSold: [soldIn, soldOut]
         itemSoldString: "Bag/sold"
         itemNotDefined: "Bag/nothingToTell"
-        currencyAbbreviated: "HUD/currency"
+        currencyAbbreviated: "UI/currency"
         durabilityLocalized: "Bag/lifetime"
         reputationBonusLocalized: "Bag/reputationBonus"
         reputationBonusWithLocalized: "Bag/reputationWith"

@@ -180,7 +180,7 @@ Item {
         actionButtons: [action0.uiButton, action1.uiButton, action2.uiButton, action3.uiButton]
         textWriter: writer
         assistant: face
-        currency: "HUD/currency"
+        currency: "UI/currency"
         reputation: "Businesses/reputation"
         welcome: "BusinessCentre/welcome"
         investAbout: "BusinessCentre/investAbout"

@@ -109,7 +109,7 @@ Column {
         content: list
         buisnessNotUnlockedYet: locked
         reputation: "Businesses/reputation"
-        currency: "HUD/currency"
+        currency: "UI/currency"
         revenueFromBusinesses: "Businesses/revenueFromBusinesses"
         buisnessClosed: debtNotice
         newDayProfit: profit

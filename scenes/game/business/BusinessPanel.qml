@@ -165,7 +165,7 @@ Item {
         tax: "Businesses/tax"
         expenses: "Businesses/expenses"
         revenue: "Businesses/revenue"
-        currency: "HUD/currency"
+        currency: "UI/currency"
         status: "Businesses/status"
         opened: "Businesses/opened"
         notOpened: "Businesses/notOpened"

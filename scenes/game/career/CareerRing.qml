@@ -1,6 +1,7 @@
 import QtQuick
 import Doorstep
 import Doorstep.Engine
+import Doorstep.Game.UI
 
 // One progress line of a career screen: what it counts, how far it is, and a bar that fills.
 Column {
@@ -33,10 +34,30 @@ Column {
             horizontalAlignment: ring.caption !== "" ? Qt.AlignRight : Qt.AlignLeft
         }
     }
-    ProgressBar {
+    Item {
         width: parent.width
         height: 12
-        color: ring.color
-        fillAmount: Math.max(0, Math.min(1, ring.amount))
+        Rectangle {
+            id: track
+            anchors.fill: parent
+            radius: height / 2
+            color: Theme.well
+            border.color: Theme.wellEdge
+            border.width: 1
+        }
+        // A round-capped line reaches half its width past its end points.
+        UILine {
+            id: fill
+            anchors.centerIn: track
+            width: track.width - track.height
+            height: track.height * 2
+            endRatio: 0
+        }
+        UILineDrawer { id: fillDrawer; ulLine: fill; drawType: UILineDrawer.Line }
+        UIProgress {
+            lineDrawer: fillDrawer
+            colorArray: [ring.color, ring.color]
+            progress: Math.max(0, Math.min(1, ring.amount))
+        }
     }
 }

@@ -14,6 +14,8 @@ Item {
     required property UICharacterComment characterComment
     readonly property alias center: center
     readonly property alias runners: provider
+    // The top bar and the attribute bars, which stay above the open centre to show what training does.
+    readonly property int barsHeight: 132
 
     Item {
         id: sheet
@@ -24,8 +26,9 @@ Item {
             id: panel
             objectName: "fitness"
             anchors.horizontalCenter: parent.horizontalCenter
+            readonly property int bottomGap: 24
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 24
+            anchors.bottomMargin: bottomGap
             width: Math.min(parent.width - 24, 384)
             caption: "Career/fitnessTitle"
             color: Theme.violet
@@ -34,6 +37,7 @@ Item {
                 width: parent.width
                 spacing: Theme.gap
                 Column {
+                    id: rings
                     width: parent.width
                     spacing: 6
                     Repeater {
@@ -50,6 +54,7 @@ Item {
                     }
                 }
                 Label {
+                    id: statusLine
                     objectName: "fitness.status"
                     width: parent.width
                     visible: !center.ticketsShown
@@ -58,36 +63,34 @@ Item {
                     color: Theme.violet
                 }
                 Label {
+                    id: ticketsHint
                     width: parent.width
                     visible: center.ticketsShown
                     caption: "Career/ticketsHint"
                     font: Theme.smallFont
                     color: Theme.muted
                 }
-                Repeater {
-                    model: center.ticketsShown ? center.tickets : []
-                    TextButton {
+                // The tickets or the training, scrolling when the screen is short: the panel stays clear
+                // of the bars that the centre raises above it.
+                ScrollList {
+                    id: choices
+                    objectName: "fitness.list"
+                    width: parent.width
+                    height: Math.min(view.contentHeight,
+                        sheet.height - screen.barsHeight - panel.bottomGap - panel.headerHeight - 2 * Theme.padding
+                        - rings.height - (center.ticketsShown ? ticketsHint.height : statusLine.height) - 2 * Theme.gap)
+                    model: center.ticketsShown ? center.tickets : center.activities
+                    delegate: TextButton {
                         required property var modelData
                         required property int index
-                        objectName: "fitness.ticket" + index
-                        width: parent.width
-                        text: modelData.caption
+                        objectName: center.ticketsShown ? "fitness.ticket" + index : "fitness." + modelData.name
+                        width: choices.view.width
+                        text: center.ticketsShown ? modelData.caption : modelData.text
                         color: modelData.color
-                        onPointerClickEvent: center.OnTicketClicked(index)
-                    }
-                }
-                Repeater {
-                    model: center.ticketsShown ? [] : center.activities
-                    TextButton {
-                        required property var modelData
-                        objectName: "fitness." + modelData.name
-                        width: parent.width
-                        text: modelData.text
-                        color: modelData.color
-                        interactable: modelData.interactable
-                        onPointerDownEvent: center.PreviewTraining(modelData.type, true)
-                        onPointerUpEvent: center.PreviewTraining(modelData.type, false)
-                        onPointerClickEvent: center.Train(modelData.type)
+                        interactable: center.ticketsShown || modelData.interactable
+                        onPointerDownEvent: if (!center.ticketsShown) center.PreviewTraining(modelData.type, true)
+                        onPointerUpEvent: if (!center.ticketsShown) center.PreviewTraining(modelData.type, false)
+                        onPointerClickEvent: center.ticketsShown ? center.OnTicketClicked(index) : center.Train(modelData.type)
                     }
                 }
             }
@@ -110,7 +113,7 @@ Item {
         uiPlayer: screen.uiPlayer
         subscription: "Career/subscription"
         fitnessCenterEvent: "Career/timeLeft"
-        currency: "HUD/currency"
+        currency: "UI/currency"
         reload: "Places/reload"
         days: "Time/days"
         hours: "Time/hours"

@@ -112,10 +112,13 @@ Item {
                         font: Theme.headingFont
                         color: Theme.ink
                     }
+                    // A job's label is its work on the first line and its pay and level on the second.
+                    readonly property var lines: modelData.label.split("\n")
                     TextButton {
                         objectName: "jobs." + parent.modelData.name
                         width: parent.width
-                        text: parent.modelData.label
+                        text: parent.lines[0]
+                        subtitleText: parent.lines.slice(1).join(" ")
                         color: parent.modelData.color
                         // A whole font: setting only the weight would drop the theme's family.
                         label.font: Qt.font({ family: Theme.fontFamily, pixelSize: Theme.buttonSize,
@@ -164,7 +167,7 @@ Item {
         finishStudyFirst: ({ "None": "Career/finishSchool", "School": "Career/finishCollege",
                              "College": "Career/finishUniversity", "University": "Career/allFound" })
         jobFoundComment: "Career/found"
-        currency: "HUD/currency"
+        currency: "UI/currency"
         level: "Career/level"
         searchJob: "Career/search"
         income: "Career/income"

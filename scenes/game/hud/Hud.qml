@@ -52,7 +52,7 @@ Item {
         id: uiPlayer
         moneyTmp: topBar.money.moneyLabel
         preMoneyTmp: topBar.previewLabel
-        currencyAbbreviated: "HUD/currency"
+        currencyAbbreviated: "UI/currency"
         preMoneyAnimator: topBar.previewAnimator
         preMoneyAnimation: topBar.previewAnimation
         positiveAnimatedText: topBar.gainColors

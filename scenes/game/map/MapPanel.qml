@@ -118,7 +118,7 @@ Item {
         destinationsPool: sheetOfMap.pins
         changeDistrictButton: taxiButton
         districtEvent: panel.titleLabel
-        currency: "HUD/currency"
+        currency: "UI/currency"
         map: sheetOfMap.picture
         destinationsZone: sheetOfMap.zone
         mark: sheetOfMap.mark

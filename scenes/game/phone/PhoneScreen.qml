@@ -120,7 +120,7 @@ Item {
         messageTrigger: message
         moneyInput: bank.amountField
         didAdorirUncharged: "Phone/uncharged"
-        currency: "HUD/currency"
+        currency: "UI/currency"
         moneyEnterError: "Phone/moneyEnterError"
         operationSuccessful: "Phone/operationSuccessful"
         noMoney: "Phone/noMoney"

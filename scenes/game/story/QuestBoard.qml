@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick as QQ
 import Doorstep
 import Doorstep.Engine
 import Doorstep.Game.UI
@@ -61,22 +60,11 @@ Item {
                 objectName: "quests.progress"
                 width: 72
                 height: 72
-                QQ.Canvas {
-                    id: arc
-                    anchors.fill: parent
-                    property real amount: Math.max(0, Math.min(1, ring.fillAmount))
-                    onAmountChanged: requestPaint()
-                    onPaint: {
-                        const c = getContext("2d")
-                        c.reset()
-                        c.lineWidth = 8
-                        c.strokeStyle = Theme.well
-                        c.beginPath(); c.arc(width / 2, height / 2, width / 2 - 5, 0, 2 * Math.PI); c.stroke()
-                        c.strokeStyle = Theme.fillGood
-                        c.lineCap = "round"
-                        c.beginPath(); c.arc(width / 2, height / 2, width / 2 - 5, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * amount); c.stroke()
-                    }
-                }
+                UILine { id: arcTrack; anchors.fill: parent; anchors.margins: 4; widthScale: 2.4; startColor: Theme.well; endColor: Theme.well }
+                UILineDrawer { ulLine: arcTrack; drawType: UILineDrawer.Circle }
+                UILine { id: arc; anchors.fill: arcTrack; widthScale: 2.4; endRatio: 0 }
+                UILineDrawer { id: arcDrawer; ulLine: arc; drawType: UILineDrawer.Circle }
+                UIProgress { lineDrawer: arcDrawer; colorArray: [Theme.fillWarn, Theme.fillGood]; progress: ring.fillAmount }
                 Label { id: progressText; objectName: "quests.progress.text"; anchors.centerIn: parent; font: Theme.captionFont; color: Theme.ink; wrap: false }
             }
             Column {

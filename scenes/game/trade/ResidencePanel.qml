@@ -154,7 +154,7 @@ Item {
         payed: "Places/payed"
         showerTaken: "Places/showerTaken"
         rested: "Places/rested"
-        currency: "HUD/currency"
+        currency: "UI/currency"
         days: "Places/days"
         homeTmp: panel.titleLabel
         restRange: Qt.point(60, 121)

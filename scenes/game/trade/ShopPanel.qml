@@ -46,7 +46,7 @@ Item {
         buyedSound: bought
         noMoneyLocalized: "Trade/noMoney"
         noFreeSpaceLocalized: "Trade/noFreeSpace"
-        currencyLocalized: "HUD/currency"
+        currencyLocalized: "UI/currency"
         yourMoneyLocalized: "Trade/yourMoney"
         outOfStockLocalized: "Trade/soldOut"
     }

@@ -14,7 +14,7 @@ UIShopItem {
     height: 92
     uiItem: tile
     cost: "Trade/cost"
-    currency: "HUD/currency"
+    currency: "UI/currency"
     priceTmp: price
     itemRarity: rarity
     itemRarityBorder: rarityBorder

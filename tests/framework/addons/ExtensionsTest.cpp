@@ -1,7 +1,10 @@
 #include "framework/addons/Extensions.h"
+#include "engine/core/LocalizationSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/ReactiveDictionary.h"
 #include "framework/localization/LocalizationManager.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,26 +19,47 @@ using namespace tamzo::Engine;
 
 using Locales = tamzo::Localization::LocalizationManager::Locales;
 
-TEST(Extensions, FormatsMoneyInThePinnedCulture)
+TEST(Extensions, FormatsMoneyTheWayTheSelectedLanguageWritesNumbers)
 {
-    const std::pair<int, const char*> cases[] = {
-        {0, "0"},
-        {7, "7"},
-        {1234, "1 234"},
-        {-1234, "-1 234"},
-        {9999, "9 999"},
-        {10000, "10,00K"},
-        {15000, "15,00K"},
-        {-15000, "-15,00K"},
-        {999999, "1000,00K"},
-        {1000000, "1,000M"},
-        {2500000, "2,500M"},
-        {1234567890, "1,235B"},
-        {INT_MAX, "2,147B"},
-        {INT_MIN, "-2,147B"},
+    tamzo::Tests::TempFolder folder;
+    folder.Write("en/UI.json", R"({"a": "a"})");
+    folder.Write("ru/UI.json", R"({"a": "а"})");
+    auto preferences = Preferences::InMemory();
+    Preferences::Scope preferencesScope {*preferences};
+    LocalizationSystem system {folder.Path()};
+    LocalizationSystem::Scope systemScope {system};
+    ASSERT_TRUE(system.Initialize());
+
+    struct Case
+    {
+        int money;
+        const char* english;
+        const char* russian;
     };
-    for (const auto& [money, text] : cases)
-        EXPECT_EQ(Extensions::FormatAsMoney(money), text) << money;
+    const Case cases[] = {
+        {0, "0", "0"},
+        {7, "7", "7"},
+        {1234, "1,234", "1 234"},
+        {-1234, "-1,234", "-1 234"},
+        {9999, "9,999", "9 999"},
+        {10000, "10.00K", "10,00K"},
+        {60000, "60.00K", "60,00K"},
+        {-15000, "-15.00K", "-15,00K"},
+        {999999, "1000.00K", "1000,00K"},
+        {1000000, "1.000M", "1,000M"},
+        {2500000, "2.500M", "2,500M"},
+        {1234567890, "1.235B", "1,235B"},
+        {INT_MAX, "2.147B", "2,147B"},
+        {INT_MIN, "-2.147B", "-2,147B"},
+    };
+    if (system.SelectedLocale() != "en") {
+        ASSERT_TRUE(system.SelectLocale("en"));
+    }
+    for (const auto& c : cases)
+        EXPECT_EQ(Extensions::FormatAsMoney(c.money), c.english) << c.money;
+    ASSERT_TRUE(system.SelectLocale("ru"));
+    for (const auto& c : cases)
+        EXPECT_EQ(Extensions::FormatAsMoney(c.money), c.russian) << c.money;
 }
 
 TEST(Extensions, FormatsDurations)

@@ -86,16 +86,16 @@ Item {
     auto* reward = scene.Find<Localization::LocalizedString>("reward");
     auto* price = scene.Find<Localization::LocalizedString>("price");
     EXPECT_EQ(reward->Text(), "Get 50 coins");
-    EXPECT_EQ(price->Text(), "2: 1,5 for days days");
+    EXPECT_EQ(price->Text(), "2: 1.5 for days days");
 
     wallet.SetReward("75");
     EXPECT_EQ(reward->Text(), "Get 75 coins");
     root->setProperty("level", 3);
-    EXPECT_EQ(price->Text(), "3: 1,5 for days days");
+    EXPECT_EQ(price->Text(), "3: 1.5 for days days");
 
     ASSERT_TRUE(manager.ChangeLocal(LocalizationManager::Locales::ru));
     EXPECT_EQ(reward->Text(), "Получить 75 монет");
-    EXPECT_EQ(price->Text(), "3: 1,5 на дней дн.") << "a nested text follows the language too";
+    EXPECT_EQ(price->Text(), "3: 1,5 на дней дн.") << "a nested text and the number follow the language too";
     EXPECT_EQ(root->findChild<QObject*>("listener")->property("heard").toInt(), 1);
     Engine::Log::SetQuiet(false);
     EXPECT_TRUE(errors.empty()) << errors.front();

@@ -452,3 +452,33 @@ TEST_F(SaveManagerTest, MisuseIsRefusedAndDeletingASlotRemovesBothCopies)
     EXPECT_FALSE(answer.has_value());
     EXPECT_FALSE(fresh.preferences->HasKey("save0"));
 }
+
+TEST_F(SaveManagerTest, AGameDeletedWhileTheCloudIsDownDoesNotComeBackFromIt)
+{
+    Device device(server);
+    ASSERT_EQ(device.Start(), 0);
+    device.manager.AddGame(std::make_shared<TestSlot>(1, "Gone", 10));
+    device.manager.AddGame(std::make_shared<TestSlot>(2, "Kept", 20));
+    ASSERT_TRUE(device.Save(1));
+    ASSERT_TRUE(device.Save(2));
+
+    // Signed out (or offline): the cloud cannot hear of the deletion.
+    device.service->Initialization().SetResult(false, "Firebase");
+    device.manager.DeleteSlot(1);
+    ASSERT_NE(server.Record(USER, "save1"), nullptr);
+
+    // Back online: the deleted game stays deleted and its cloud copy goes; the other slot loads as ever.
+    device.service->Initialization().SetResult(true, "Firebase");
+    EXPECT_EQ(device.Reload(), 1);
+    EXPECT_EQ(device.Game(1), nullptr);
+    ASSERT_NE(device.Game(2), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return server.Record(USER, "save1") == nullptr; }));
+
+    // A new game in that slot, once in the cloud, is the slot's game again on the next load.
+    device.manager.AddGame(std::make_shared<TestSlot>(1, "New", 30));
+    ASSERT_TRUE(device.Save(1));
+    device.preferences->DeleteKey("save1");
+    EXPECT_EQ(device.Reload(), 2);
+    ASSERT_NE(device.Game(1), nullptr);
+    EXPECT_EQ(device.Game(1)->Name, "New");
+}

@@ -170,6 +170,13 @@ TEST_F(FirebaseServicesTest, StoresReadsAndRemovesRecordsAndWaitsForWritesWhenQu
     ASSERT_TRUE(PumpUntil([&] { return Logged("Firebase: save0 removed"); }));
     EXPECT_EQ(server.Record("ann-id", "save0"), nullptr);
 
+    saved.reset();
+    service->Save("settings", "value", [&](bool ok) { saved = ok; });
+    ASSERT_TRUE(PumpUntil([&] { return saved.has_value(); }));
+    EXPECT_EQ(server.RecordCount("ann-id"), 1U);
+    service->DeleteAccount();
+    ASSERT_TRUE(PumpUntil([&] { return server.RecordCount("ann-id") == 0; }));
+
     // A write the cloud does not answer holds the quit for at most the time given.
     server.SetFault(Route::Write, Fault::Hang);
     service->Save("save1", "late", nullptr);
@@ -177,12 +184,35 @@ TEST_F(FirebaseServicesTest, StoresReadsAndRemovesRecordsAndWaitsForWritesWhenQu
     clock.start();
     EXPECT_FALSE(service->WaitForWrites(0.3));
     EXPECT_LT(clock.elapsed(), 1500);
-    server.ClearFaults();
+}
 
-    saved.reset();
-    service->Save("settings", "value", [&](bool ok) { saved = ok; });
-    ASSERT_TRUE(PumpUntil([&] { return saved.has_value(); }));
-    EXPECT_EQ(server.RecordCount("ann-id"), 1U);
+TEST_F(FirebaseServicesTest, RemovesTheAccountOnlyAfterTheWritesUnderWayAndDropsTheOnesNotSent)
+{
+    auto service = Make();
+    ASSERT_TRUE(Start(*service));
+    server.SetFault(Route::Write, Fault::Hold);
+    std::optional<bool> first;
+    std::optional<bool> queued;
+    service->Save("save0", "first", [&](bool ok) { first = ok; });
+    service->Save("save0", "queued", [&](bool ok) { queued = ok; });
+    ASSERT_TRUE(PumpUntil([&] { return server.HeldCount() == 1; }));
+
     service->DeleteAccount();
-    ASSERT_TRUE(PumpUntil([&] { return server.RecordCount("ann-id") == 0; }));
+    EXPECT_EQ(queued, false) << "a write that had not gone out is dropped";
+    EXPECT_FALSE(PumpUntil([&] { return server.CountOf(Route::Delete) > 0; }, 200))
+        << "the removal waits for the write under way";
+    std::optional<bool> later;
+    service->Save("settings", "later", [&](bool ok) { later = ok; });
+
+    server.ClearFaults();
+    server.ReleaseAll();
+    ASSERT_TRUE(PumpUntil([&] { return later.has_value(); }));
+    EXPECT_EQ(first, true);
+    EXPECT_TRUE(*later);
+    EXPECT_EQ(server.Record("ann-id", "save0"), nullptr) << "nothing of the account comes back";
+    ASSERT_NE(server.Record("ann-id", "settings"), nullptr)
+        << "a write asked for after the removal follows it";
+    EXPECT_EQ(server.CountOf(Route::Write), 2U);
+    EXPECT_EQ(server.CountOf(Route::Delete), 1U);
+    EXPECT_FALSE(service->HasPendingWrites());
 }

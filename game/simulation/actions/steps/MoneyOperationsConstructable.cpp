@@ -2,8 +2,9 @@
 
 #include "engine/core/Rounding.h"
 #include "game/model/character/Player.h"
+#include "game/model/character/Saturating.h"
 
-#include <cstdlib>
+#include <cstdint>
 
 namespace tamzo::Gameplay {
 
@@ -21,8 +22,8 @@ Constructable::TriggerSummary MoneyOperationsConstructable::GetSummary()
     TriggerSummary summary;
     summary.MoneyValue = _value;
     for (const auto& addition : _additions)
-        summary.MoneyValue
-            += static_cast<int>(Engine::RoundToEven(addition.GetValue(GetPlayer(), GetWorld())));
+        summary.MoneyValue = Saturating::Add(summary.MoneyValue,
+            Saturating::Truncate(Engine::RoundToEven(addition.GetValue(GetPlayer(), GetWorld()))));
     return summary;
 }
 
@@ -30,12 +31,12 @@ Engine::Task<bool> MoneyOperationsConstructable::Trigger()
 {
     auto& money = GetPlayer().Money;
     // Only the fixed amount decides whether the character can pay; bonus terms never make up a shortfall.
-    if (_value < 0 && money.Value() < std::abs(_value)) {
+    if (_value < 0 && static_cast<std::int64_t>(money.Value()) < -static_cast<std::int64_t>(_value)) {
         if (_onFailSequence)
             _onFailSequence->Trigger();
         co_return false;
     }
-    money.Set(money.Value() + GetSummary().MoneyValue);
+    money.Set(Saturating::Add(money.Value(), GetSummary().MoneyValue));
     co_return true;
 }
 

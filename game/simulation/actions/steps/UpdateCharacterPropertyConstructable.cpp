@@ -2,6 +2,7 @@
 
 #include "engine/core/Rounding.h"
 #include "game/model/character/Player.h"
+#include "game/model/character/Saturating.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ float UpdateCharacterPropertyConstructable::NewValue(float current) const
 
 int UpdateCharacterPropertyConstructable::NewIntValue(int current) const
 {
-    return static_cast<int>(Engine::RoundToEven(NewValue(static_cast<float>(current))));
+    return Saturating::Truncate(Engine::RoundToEven(NewValue(static_cast<float>(current))));
 }
 
 Engine::Task<bool> UpdateCharacterPropertyConstructable::Trigger()
@@ -62,7 +63,7 @@ Engine::Task<bool> UpdateCharacterPropertyConstructable::Trigger()
         player.Study->Skips.Set(NewValue(player.Study->Skips.Value()));
         break;
     case Property::PlayerExperiance:
-        player.Leveling->AddExperiance(static_cast<int>(_value));
+        player.Leveling->AddExperiance(Saturating::Truncate(_value));
         break;
     case Property::JobVisits:
         player.Job->Visits.Set(NewIntValue(player.Job->Visits.Value()));

@@ -69,9 +69,9 @@ TEST_F(LoopbackTest, ChannelVolumesAndMutesScaleWhatIsHeard)
     EXPECT_NEAR(Listen(0.1) / full, 0.5, 0.05);
 }
 
-TEST_F(LoopbackTest, FadeInRisesFromSilence)
+TEST_F(LoopbackTest, FadeInRisesFromSilenceAndFadeOutSinksToItWhilePlaying)
 {
-    auto music = audio.Play("Tone", AudioChannel::Music);
+    auto music = audio.Play("Tone", AudioChannel::Music, true);
     ASSERT_NE(music, nullptr);
     music->StartFade(1.0);
     const double start = Listen(0.1);
@@ -79,6 +79,14 @@ TEST_F(LoopbackTest, FadeInRisesFromSilence)
     const double late = Listen(0.1);
     EXPECT_LT(start, late * 0.25);
     EXPECT_GT(late, 0.1);
+
+    music->StartFadeOut(1.0);
+    const double early = Listen(0.1);
+    Listen(0.8);
+    EXPECT_GT(early, late * 0.75);
+    Listen(0.2);
+    EXPECT_LT(Listen(0.1), 1e-4);
+    EXPECT_TRUE(music->IsPlaying());
 }
 
 TEST_F(LoopbackTest, FinishedSoundsLeaveAndStopAllStopsOneChannel)

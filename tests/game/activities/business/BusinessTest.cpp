@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <limits>
 #include <vector>
 
 using namespace tamzo;
@@ -64,6 +65,11 @@ struct Draws
     }
 };
 
+std::function<float()> Tax(float tax)
+{
+    return [tax] { return tax; };
+}
+
 } // namespace
 
 TEST(Business, AMorningPaysTheRevenueAndTurnsALossThatCannotBePaidIntoDebt)
@@ -87,6 +93,8 @@ TEST(Business, AMorningPaysTheRevenueAndTurnsALossThatCannotBePaidIntoDebt)
         {30, {-30, 100}, 100, 70, {0, 0}, 1.0F},
         // Two debts in one morning cost reputation twice.
         {0, {-5, -7}, 0, -12, {5, 7}, 0.94F},
+        // Money stops at its limit rather than turning into a debt of two billion.
+        {std::numeric_limits<int>::max() - 50, {100, 20}, std::numeric_limits<int>::max(), 120, {0, 0}, 1.0F},
     };
     const auto dict = Buisnesses();
     for (const auto& c : cases) {
@@ -97,7 +105,7 @@ TEST(Business, AMorningPaysTheRevenueAndTurnsALossThatCannotBePaidIntoDebt)
         Own(player, BuisnessType::CollectingBottles, 1);
         Own(player, BuisnessType::Begging, 1);
         Draws draws {{c.Figures.begin(), c.Figures.end()}};
-        const auto result = Business::Settle(player, dict, 0.2F, draws.Draw());
+        const auto result = Business::Settle(player, dict, Tax(0.2F), draws.Draw());
         EXPECT_EQ(player.Money.Value(), c.MoneyAfter);
         EXPECT_EQ(result.Total, c.Total);
         EXPECT_EQ(result.FellIntoDebt, c.Debts[0] > 0 || c.Debts[1] > 0);
@@ -107,20 +115,38 @@ TEST(Business, AMorningPaysTheRevenueAndTurnsALossThatCannotBePaidIntoDebt)
     }
 }
 
+TEST(Business, ADebtInTheMorningTaxesTheBusinessesSettledAfterIt)
+{
+    const auto dict = Buisnesses();
+    Gameplay::Player player;
+    Own(player, BuisnessType::CollectingBottles, 1);
+    Own(player, BuisnessType::Begging, 1);
+    std::vector<float> taxes;
+    const auto tax = [&] {
+        taxes.push_back(1.0F - player.Buisness->Reputation().Value());
+        return taxes.back();
+    };
+    Draws draws {{-30, 10}};
+    Business::Settle(player, dict, tax, draws.Draw());
+    ASSERT_EQ(taxes.size(), 2U);
+    EXPECT_NEAR(taxes[0], 0.0F, 1e-6F);
+    EXPECT_NEAR(taxes[1], 0.03F, 1e-6F);
+}
+
 TEST(Business, ABusinessInDebtEarnsNothingUntilPaidAndThenEarnsAgain)
 {
     const auto dict = Buisnesses();
     Gameplay::Player player;
     Own(player, BuisnessType::CollectingBottles, 2, 120);
     Draws draws {{40, 40}};
-    auto result = Business::Settle(player, dict, 0.2F, draws.Draw());
+    auto result = Business::Settle(player, dict, Tax(0.2F), draws.Draw());
     EXPECT_EQ(draws.Asked, 0);
     EXPECT_EQ(result.Total, 0);
     EXPECT_EQ(player.Money.Value(), 0);
 
     // Paid off (as the panel does), the business draws its revenue the next morning.
     player.Buisness->Buisnesses.TryGet(BuisnessType::CollectingBottles).value()->MoneyDebt = 0;
-    result = Business::Settle(player, dict, 0.2F, draws.Draw());
+    result = Business::Settle(player, dict, Tax(0.2F), draws.Draw());
     EXPECT_EQ(draws.Asked, 1);
     EXPECT_EQ(player.Money.Value(), 40);
 }
@@ -133,7 +159,7 @@ TEST(Business, ADebtSurvivesASaveAndTheNextMorningsAfterItGoOnAsBefore)
     Own(player, BuisnessType::CollectingBottles, 1);
     Own(player, BuisnessType::BeerResale, 4);
     Draws first {{-60, 80}};
-    Business::Settle(player, dict, 0.2F, first.Draw());
+    Business::Settle(player, dict, Tax(0.2F), first.Draw());
 
     // As a restart in between would: the stored form, read back.
     const auto json = Save::ToJson(player.ToDTO(), Save::SaveManager::JsonSettings);
@@ -146,7 +172,7 @@ TEST(Business, ADebtSurvivesASaveAndTheNextMorningsAfterItGoOnAsBefore)
 
     for (auto* copy : {&player, loaded.get()}) {
         Draws next {{-10}};
-        const auto result = Business::Settle(*copy, dict, 0.2F, next.Draw());
+        const auto result = Business::Settle(*copy, dict, Tax(0.2F), next.Draw());
         EXPECT_EQ(next.Asked, 1);
         EXPECT_EQ(result.Total, -10);
         EXPECT_EQ(copy->Money.Value(), 75);

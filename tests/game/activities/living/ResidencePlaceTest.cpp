@@ -103,7 +103,7 @@ TEST_F(ResidencePlaceTest, RentSetsItsDaysAndBuyingKeepsTheRoomForGoodAShortPurs
     slot->Player->Money.Set(2000);
     home->OnRentPaymentClicked();
     Run(0.3);
-    EXPECT_TRUE(TextOf("dialog.content").contains("7 d for 2 500 c."))
+    EXPECT_TRUE(TextOf("dialog.content").contains("7 d for 2,500 c."))
         << TextOf("dialog.content").toStdString();
     Answer(true);
     EXPECT_EQ(hotel->UnlockedDays, 0);

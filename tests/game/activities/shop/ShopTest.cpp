@@ -82,9 +82,9 @@ protected:
 
 TEST_F(ShopTest, AnOfferSaysItsSaleInWholePercentsAndNothingWithoutOne)
 {
-    EXPECT_EQ(UI::UIShopItem::PriceText("Trade/cost", 150, "HUD/currency", 0.255F),
+    EXPECT_EQ(UI::UIShopItem::PriceText("Trade/cost", 150, "UI/currency", 0.255F),
         "Price 150 c.<b><#FFF381> (-25%)");
-    EXPECT_EQ(UI::UIShopItem::PriceText("Trade/cost", 150, "HUD/currency", 0.0F), "Price 150 c.");
+    EXPECT_EQ(UI::UIShopItem::PriceText("Trade/cost", 150, "UI/currency", 0.0F), "Price 150 c.");
 }
 
 TEST_F(ShopTest, EveryShopIsStockedAtStartTheRarestLastAndEveryNewDayReplacesAllSix)
@@ -115,7 +115,7 @@ TEST_F(ShopTest, APurchaseTakesOnePieceAtItsPriceAndTheLastOneTakesItsRowAway)
     slot->Player->Money.Set(1000);
     Enter(ShopType::Troechka);
     EXPECT_EQ(ShownOffers(), (std::vector {ItemType::Lavash, ItemType::Noodles}));
-    EXPECT_TRUE(TextOf("list.text").endsWith("1 000 c.")) << TextOf("list.text").toStdString();
+    EXPECT_TRUE(TextOf("list.text").endsWith("1,000 c.")) << TextOf("list.text").toStdString();
 
     const int lavash = content->Get<GameData::ItemsDictSO>().Find(ItemType::Lavash)->Price;
     Buy(ItemType::Lavash);

@@ -67,7 +67,7 @@ struct Courses : ::testing::Test
             R"({"School": "School", "SchoolEnroll": "Enrol at school", "SchoolOver": "School done",
                 "College": "College", "CollegeEnroll": "Enrol at college", "CollegeOver": "College done",
                 "University": "University", "UniversityEnroll": "Enrol at university",
-                "UniversityOver": "University done", "good": "Passed", "bad": "Failed",
+                "UniversityOver": "University done", "good": "Passed", "bad": "Failed", "head": "The headmistress",
                 "badRetake": "Failed again", "workFailed": "Work failed", "rector": "The rector",
                 "visit": "Go", "visits": "Visits", "prepare": "Prepare", "prepared": "Ready", "skips": "Skips",
                 "tomorrow": "Tomorrow", "days": "d", "start": "Enrol", "needCollege": "Finish college first",
@@ -165,6 +165,10 @@ TEST_F(Courses, AVisitedCourseReachesItsExamAndAPreparedExamRaisesTheEducation)
     EXPECT_EQ(Data().Days, 0) << "a new course counts its days from the start";
     EXPECT_EQ(Data().LearningEducation(), Education::School);
     EXPECT_TRUE(machine.Progress(Ring::General).Visible);
+    // The day before the first class shows its buttons named and waiting.
+    EXPECT_FALSE(machine.ActionButton(Action::GoToStudy).Interactable);
+    EXPECT_EQ(machine.ActionButton(Action::GoToStudy).Label.toStdString(), "Go");
+    EXPECT_EQ(machine.ActionButton(Action::PrepareForLastExam).Label.toStdString(), "Prepare");
     NextDay();
     ASSERT_EQ(Data().Stage.Value(), Stage::Study);
 
@@ -197,6 +201,7 @@ TEST_F(Courses, AVisitedCourseReachesItsExamAndAPreparedExamRaisesTheEducation)
 
 TEST_F(Courses, TheFourthMissedDayExpelsWithALetterToSign)
 {
+    dict->Studies.at(Education::School).Rector = Ref("Course/head");
     Start();
     start.Enroll();
     NextDay();
@@ -212,6 +217,7 @@ TEST_F(Courses, TheFourthMissedDayExpelsWithALetterToSign)
     EXPECT_FALSE(expelled.IsPositive());
     EXPECT_EQ(expelled.Header().toStdString(), "Expelled");
     EXPECT_EQ(expelled.Description().toStdString(), "Too many skips");
+    EXPECT_EQ(expelled.Rector().toStdString(), "The headmistress") << "signed by the school that expels";
     EXPECT_TRUE(expelled.SignatureInteractable());
     expelled.SetSignature();
     EXPECT_EQ(expelled.Signature().toStdString(), "signature1.svg");

@@ -1,12 +1,17 @@
 #include "game/model/world/World.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/platform/CrashJournal.h"
 #include "game/model/save/StoredForm.h"
 #include "game/model/world/PanelsHandler.h"
 #include "game/model/world/TimeScaleHandler.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -243,6 +248,8 @@ TEST_F(Clock, PanelsStopTheClockAndRestoreTheSpeedBelowThemWhenClosed)
 TEST_F(Clock, PoppingAnEmptyStackWarnsAndChangesNothing)
 {
     handler->SetTimeScale(1);
+    Tests::TempFolder folder;
+    auto journal = std::make_unique<Engine::CrashJournal>(folder.Path());
     std::vector<std::string> lines;
     Engine::Log::SetQuiet(true);
     auto sink = Engine::Log::AddSink([&](Engine::LogLevel level, std::string_view line) {
@@ -253,6 +260,11 @@ TEST_F(Clock, PoppingAnEmptyStackWarnsAndChangesNothing)
     panels.Pop("Shop");
     Engine::Log::SetQuiet(false);
     EXPECT_EQ(lines, std::vector<std::string> {"PanelsHandler Pop called by Shop but collection is 0."});
+    journal.reset();
+    std::stringstream crashes;
+    crashes << std::ifstream(folder / "crash.jsonl").rdbuf();
+    EXPECT_NE(crashes.str().find("PanelsHandler Pop called by Shop but collection is 0."), std::string::npos)
+        << "the crash log hears it too";
     EXPECT_EQ(world->TimeScale().Value(), 1.0F);
     // The running minute was not restarted either.
     EXPECT_EQ(MinutesIn(0.5), 1);

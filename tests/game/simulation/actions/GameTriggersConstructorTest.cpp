@@ -1,6 +1,7 @@
 #include "game/simulation/actions/GameTriggersConstructor.h"
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/LocalizationSystem.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,23 @@ TEST_F(GameTriggersConstructorTest, SummaryAddsSharedAttributesAndSkipsNonPositi
     EXPECT_EQ((++it)->first, A::Cheerfulness);
     EXPECT_EQ(summary.TimeSpend, 45);
     EXPECT_EQ(summary.MoneyValue, 30);
+}
+
+TEST_F(GameTriggersConstructorTest, IncomeIsTheSummarysMoneyWithTheCurrencyWordOfTheGamesTables)
+{
+    Engine::LocalizationSystem strings;
+    Engine::LocalizationSystem::Scope stringsScope {strings};
+    ASSERT_TRUE(strings.Initialize());
+    auto pay = Step("pay", true);
+    pay->Summary.MoneyValue = 1500;
+    auto fee = Step("fee", true);
+    fee->Summary.MoneyValue = -250;
+    sequence.SetSequence({pay, fee});
+
+    strings.SelectLocale("en");
+    EXPECT_EQ(sequence.Income().toStdString(), "1,250 c.");
+    strings.SelectLocale("ru");
+    EXPECT_EQ(sequence.Income().toStdString(), "1 250 м.");
 }
 
 TEST_F(GameTriggersConstructorTest, TypedLookUpsFindRemoveAndIgnoreMissingKinds)

@@ -1,6 +1,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AnalyticsJournal.h"
+#include "engine/platform/audio/AudioClip.h"
 #include "engine/platform/audio/AudioManager.h"
 #include "framework/save/EncryptionManager.h"
 #include "framework/save/SaveManager.h"
@@ -15,6 +16,7 @@
 #include "game/simulation/world/WeatherSystem.h"
 #include "game/simulation/world/WorldLogic.h"
 #include "game/ui/analytics/FirebaseAnalyticsSender.h"
+#include "game/ui/audio/AudioLibrary.h"
 #include "tests/game/simulation/FakePanel.h"
 #include "tests/game/simulation/TestScope.h"
 #include "tests/support/QmlTest.h"
@@ -79,8 +81,7 @@ protected:
             container.RegisterInstance(panels);
             container.RegisterInstance(Seasons());
             container.RegisterInstance(Items());
-            container.RegisterInstance(
-                std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Silent));
+            container.RegisterInstance(audio);
         };
     }
     ~WorldTest() override { tamzo::Test::TestScope::Offer() = nullptr; }
@@ -99,12 +100,12 @@ TestScope {
     ParticleSystem { id: rainDrops; objectName: "rainDrops" }
     SoundPlayer { id: thunder }
     SoundPlayer { id: ambience }
-    PrecipitationSettings { id: rainLook; precipitation: 1; emissionRateOverTime: 40; vignetteColor: "#336699"; lightningEffect: true }
+    PrecipitationSettings { id: rainLook; objectName: "rainLook"; precipitation: 1; emissionRateOverTime: 40; vignetteColor: "#336699"; lightningEffect: true }
     WeatherSystem {
         objectName: "weather"
         precipitationConfigs: [rainLook]
         panelAnimator: overlay; weatherVignette: vignette; precipitationParticles: rainDrops
-        lightningSoundPlayer: thunder; ambienceSoundPlayer: ambience
+        lightningSoundPlayer: thunder; ambienceSoundPlayer: ambience; ambienceFadeTime: 2
     }
     Text { id: clock; objectName: "clock" }
     WorldLogic { objectName: "worldLogic"; timeTmp: clock; bottlesRange: Qt.point(2, 5) }
@@ -147,6 +148,8 @@ TestScope {
     std::shared_ptr<Save::SaveManager> saves = std::make_shared<Save::SaveManager>(
         std::make_shared<GameServices::ServicesManager>(), Save::SaveManager::SaveType::Local, 4);
     std::shared_ptr<Save::SlotSave> slot = std::make_shared<Save::SlotSave>();
+    std::shared_ptr<Engine::AudioManager> audio
+        = std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Silent);
     Engine::Lifetime sceneLifetime;
     std::shared_ptr<TimeScaleHandler> timeScale
         = std::make_shared<TimeScaleHandler>(slot->World, sceneLifetime);
@@ -283,6 +286,34 @@ TEST_F(WorldTest, RainFallsInItsWindowWithItsRatesReducedByProtection)
     EXPECT_FLOAT_EQ(Rate(A::Temperature, Source::Weather), -0.05F);
     Frames(6 * 60, 1.0 / 60.0);
     EXPECT_NEAR(Find<UI::ParticleSystem>("rainDrops")->EmissionRate(), 0.0, 1e-3);
+}
+
+TEST_F(WorldTest, TheRainsSoundFadesInWithItsWindowAndOutBeforeItStops)
+{
+    const auto rain = AudioLibrarySounds::Rain;
+    audio->AddClip(
+        Audio::AudioLibrary::ClipName(rain), Engine::AudioClip::FromSamples({0.0F, 0.0F}, 1, 8000));
+    slot->World->Weathers.Add(Weather::Precipitation);
+    slot->World->PrecipitationTime = {7 * 60, 8 * 60};
+    Start();
+    auto* look = Find<QObject>("rainLook");
+    look->setProperty("hasAmbienceSound", true);
+    look->setProperty("ambienceSound", static_cast<int>(rain));
+
+    TickTo(7 * 60);
+    ASSERT_EQ(audio->Playing().size(), 1U);
+    const auto sound = audio->Playing().front();
+    EXPECT_LT(sound->Gain(), 0.1F) << "it starts from silence";
+    Frames(3 * 60, 1.0 / 60.0);
+    EXPECT_FLOAT_EQ(sound->Gain(), 1.0F);
+
+    TickTo(8 * 60 + 1);
+    Frames(60, 1.0 / 60.0);
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_GT(sound->Gain(), 0.3F);
+    EXPECT_LT(sound->Gain(), 0.7F) << "halfway through its fade";
+    Frames(75, 1.0 / 60.0);
+    EXPECT_FALSE(sound->IsPlaying()) << "stopped once the fade is over";
 }
 
 TEST_F(WorldTest, AppendingToTheForecastLeavesTodaysRatesAlone)

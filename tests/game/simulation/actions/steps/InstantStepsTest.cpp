@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 
 using namespace tamzo;
@@ -86,6 +88,16 @@ TEST_F(InstantStepsTest, MoneyRefusesAShortfallByItsFixedAmountAndStartsTheFailu
     EXPECT_EQ(earn->GetSummary().MoneyValue, 102);
     EXPECT_TRUE(Run(earn));
     EXPECT_EQ(player.Money.Value(), 102);
+
+    // Money stops at its limits: a rich character earning more stays rich, and even the largest fee of
+    // all is more than the richest character can pay.
+    player.Money.Set(std::numeric_limits<int>::max() - 10);
+    EXPECT_TRUE(Run(earn));
+    EXPECT_EQ(player.Money.Value(), std::numeric_limits<int>::max());
+    auto ruin = std::make_shared<MoneyOperationsConstructable>();
+    ruin->Build(&sequence, std::numeric_limits<int>::min(), nullptr);
+    EXPECT_FALSE(Run(ruin));
+    EXPECT_EQ(player.Money.Value(), std::numeric_limits<int>::max());
 }
 
 TEST_F(InstantStepsTest, AdditionsReadBottlesAndTrainedCharacteristics)
