@@ -427,8 +427,12 @@ bool Player::Step()
         return true;
     if ((cheer < 22 || (night && cheer < 75)) && Sleep(state))
         return true;
-    if ((warmth < 35 || health < 35) && WarmUp(state))
+    // A rest out of the wind helps for a while; between rests the pocket is filled, or nothing
+    // ever buys the next meal.
+    if ((warmth < 35 || health < 35) && Clock(state) - _warmedAt >= 180 && WarmUp(state)) {
+        _warmedAt = Clock(state);
         return true;
+    }
     if (joy < 40 && Unwind(state))
         return true;
     return Earn(state);

@@ -138,6 +138,7 @@ private:
     long _studyLooked = -1000;
     long _jobsLooked = -1000;
     long _businessLooked = -10000;
+    long _warmedAt = -1000;
     bool _gameOver = false;
     /// A contract's salary has come in.
     bool _contractPaid = false;
