@@ -1,0 +1,829 @@
+#include "tools/player/Player.h"
+
+#include "engine/core/LocalizationSystem.h"
+#include "tools/scenario/SceneProbe.h"
+#include "tools/scenario/SimulatedTime.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QQuickItem>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace tamzo::Player {
+
+namespace {
+// The attributes as the state lists them.
+constexpr int HEALTH = 0;
+constexpr int SATIETY = 1;
+constexpr int CHEER = 2;
+constexpr int JOY = 3;
+constexpr int WARMTH = 4;
+
+constexpr int RIDEZIZORAVIV = 0;
+constexpr int KOLTSEVAYA = 1;
+
+/// The cheapest meal on the menu of the canteen, which every new character can walk to.
+constexpr int CHEAPEST_MEAL = 40;
+
+const char* const DIFFICULTIES[] = {"easy", "normal", "hard"};
+const QString EDUCATIONS[] = {QStringLiteral("no education"), QStringLiteral("school"),
+    QStringLiteral("college"), QStringLiteral("university")};
+
+/// Items of a type whose QML name starts with `type`, shown, anywhere under `item`.
+void Collect(QQuickItem* item, const char* type, const Scenario::SceneProbe& probe, QList<QQuickItem*>& found)
+{
+    if (item == nullptr || !item->isVisible())
+        return;
+    if (QByteArray(item->metaObject()->className()).startsWith(type) && probe.IsShown(item))
+        found << item;
+    for (QQuickItem* child : item->childItems())
+        Collect(child, type, probe, found);
+}
+} // namespace
+
+Player::Player(Options options)
+    : _options(std::move(options))
+{
+    _record.seed = _options.seed;
+    _record.difficulty = QString::fromLatin1(DIFFICULTIES[_options.difficulty]);
+    QFile file(_options.content.filePath(QStringLiteral("assets/JobsDictSO.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const auto jobs = Engine::Json::parse(file.readAll().toStdString(), nullptr, false);
+    if (jobs.is_discarded())
+        return;
+    const QStringList educations {QStringLiteral("None"), QStringLiteral("School"), QStringLiteral("College"),
+        QStringLiteral("University")};
+    for (const char* kind : {"FullTime", "PartTime"}) {
+        if (!jobs.contains(kind))
+            continue;
+        const Engine::Json& list = jobs[kind];
+        for (const auto& [key, job] : list.items()) {
+            Info info;
+            info.key = QString::fromStdString(key);
+            info.full = std::string_view(kind) == "FullTime";
+            info.education = std::max(0,
+                static_cast<int>(
+                    educations.indexOf(QString::fromStdString(job.value("EducationRequired", "None")))));
+            const double minutes = (job["TimeWaste"].value("x", 60) + job["TimeWaste"].value("y", 60)) / 2.0;
+            const double visits = info.full ? job.value("Visits", 1) : 1;
+            info.perHour = job.value("StartSalary", 0) / (visits * minutes / 60.0);
+            _jobs[info.key] = info;
+        }
+    }
+}
+
+Player::~Player() = default;
+
+void Player::Log(const QString& line)
+{
+    if (!_options.verbose)
+        return;
+    std::fprintf(stdout, "  [%s] %s\n", Text(QStringLiteral("hud.clock")).toUtf8().constData(),
+        line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+bool Player::Run(const QString& verb, const QStringList& arguments)
+{
+    _settled = false;
+    const Scenario::Command command {++_line, verb, arguments};
+    const bool done = _runner->Execute(command);
+    if (!_runner->CheckLog(command)) {
+        std::fprintf(stderr, "player: %s\n", _runner->LastFailure().toUtf8().constData());
+        _gameOver = true;
+        return false;
+    }
+    return done;
+}
+
+bool Player::Shown(const QString& name)
+{
+    if (_runner->Window() == nullptr)
+        return false;
+    if (!_settled) {
+        _runner->Settle();
+        _settled = true;
+    }
+    const Scenario::SceneProbe probe(_runner->Window());
+    return probe.IsShown(probe.Find(name));
+}
+
+bool Player::Tappable(const QString& name)
+{
+    if (!Shown(name))
+        return false;
+    const Scenario::SceneProbe probe(_runner->Window());
+    QQuickItem* item = probe.Find(name);
+    return probe.CoveringAtCentre(item) == nullptr
+        && probe.TouchTargetAt(Scenario::SceneProbe::Centre(item)) != nullptr;
+}
+
+bool Player::Tap(const QString& name)
+{
+    // A control further down a list is scrolled to by the driver; one that does not show is not tapped.
+    if (!Shown(name))
+        return false;
+    const bool tapped = Run(QStringLiteral("tap"), {name});
+    _realSeconds += 3 * Scenario::SimulatedTime::FRAME;
+    return tapped;
+}
+
+QString Player::Text(const QString& name)
+{
+    if (!Shown(name))
+        return {};
+    const Scenario::SceneProbe probe(_runner->Window());
+    return probe.TextOf(probe.Find(name));
+}
+
+void Player::Wait(double seconds)
+{
+    Run(QStringLiteral("wait"), {QString::number(seconds, 'f', 3)});
+    _realSeconds += seconds;
+}
+
+void Player::Pass(int minutes)
+{
+    // Nothing needs a finger: the clock runs, a minute of the game to a second of play, and what the
+    // game shows meanwhile (a new day, the end) is looked at every twenty minutes.
+    for (int done = 0; done < minutes && !_gameOver; done += 20) {
+        Wait(std::min(20, minutes - done));
+        if (Shown(QStringLiteral("death")) || Shown(QStringLiteral("newDay")))
+            break;
+    }
+}
+
+bool Player::WaitFor(const QString& name, double seconds)
+{
+    for (double waited = 0.0; waited < seconds; waited += 0.25) {
+        if (Shown(name))
+            return true;
+        Wait(0.25);
+    }
+    return Shown(name);
+}
+
+Engine::Json Player::State()
+{
+    const auto saved = _runner->Slots().SavedForm(_runner->Window());
+    return saved ? *saved : Engine::Json::object();
+}
+
+double Player::Attribute(const Engine::Json& state, int index) const
+{
+    const auto& attributes = state["Player"]["Attributes"];
+    const std::string key = std::to_string(index);
+    return attributes.contains(key) ? attributes[key].value("Value", 0.0) : 0.0;
+}
+
+int Player::Money(const Engine::Json& state) const
+{
+    return state["Player"].value("Money", 0);
+}
+
+int Player::Day(const Engine::Json& state) const
+{
+    return state["World"].value("DayNumber", 1);
+}
+
+int Player::Minute(const Engine::Json& state) const
+{
+    return state["World"].value("Time", 0);
+}
+
+long Player::Clock(const Engine::Json& state) const
+{
+    // Days count from 06:00: before it, the minute belongs to the day before.
+    const int minute = Minute(state);
+    const int sinceSix = (minute - 360 + 1440) % 1440;
+    return static_cast<long>(Day(state) - 1) * 1440 + sinceSix;
+}
+
+int Player::District(const Engine::Json& state) const
+{
+    return state["Player"]["Map"].value("District", 0);
+}
+
+int Player::Education(const Engine::Json& state) const
+{
+    return state["Player"]["Study"].value("Education", 0);
+}
+
+Record Player::Play()
+{
+    QDir(_options.data).removeRecursively();
+    QDir().mkpath(_options.data);
+    Scenario::ScenarioRunner::Options options;
+    options.base = _options.scenarios;
+    options.shots = QDir(_options.data);
+    options.quiet = true;
+    _runner = std::make_unique<Scenario::ScenarioRunner>(options);
+    Run(QStringLiteral("seed"), {QString::number(_options.seed)});
+    if (!StartGame()) {
+        std::fprintf(stderr, "player: the game could not be started from the menu\n");
+        _record.lastDay = 0;
+        return _record;
+    }
+    _realSeconds = 0.0;
+    while (!_gameOver) {
+        const Engine::Json state = State();
+        if (!state.contains("World"))
+            break;
+        _record.lastDay = Day(state);
+        if (Shown(QStringLiteral("death.menu"))) {
+            _record.deathDay = Day(state);
+            Log(QStringLiteral("dead on day %1: %2").arg(Day(state)).arg(Bars(state)));
+            break;
+        }
+        if (Day(state) >= _options.days)
+            break;
+        Note(state);
+        if (_options.idle) {
+            // Idle: not a finger on the screen but what the game itself asks to be closed.
+            if (Tappable(QStringLiteral("newDay.close")))
+                Tap(QStringLiteral("newDay.close"));
+            Pass(60);
+            continue;
+        }
+        if (!Step())
+            Pass(20);
+    }
+    _runner->Stop();
+    _runner.reset();
+    return _record;
+}
+
+bool Player::StartGame()
+{
+    Wait(1);
+    if (!Tap(QStringLiteral("menu.play")))
+        return false;
+    Wait(0.6);
+    if (!WaitFor(QStringLiteral("menu.start"), 3))
+        return false;
+    // The switch starts on Normal.
+    for (int i = 1; i > _options.difficulty; --i)
+        Tap(QStringLiteral("menu.difficulty.back"));
+    for (int i = 1; i < _options.difficulty; ++i)
+        Tap(QStringLiteral("menu.difficulty.next"));
+    Tap(QStringLiteral("menu.start"));
+    Wait(2);
+    if (Tappable(QStringLiteral("advert.close")))
+        Tap(QStringLiteral("advert.close"));
+    Wait(1);
+    const Engine::Json state = State();
+    return state.contains("Player") && state["Player"].value("Difficulty", -1) == _options.difficulty;
+}
+
+void Player::Note(const Engine::Json& state)
+{
+    const int day = Day(state);
+    if (!_record.mealMinutes && Money(state) >= CHEAPEST_MEAL)
+        _record.mealMinutes = _realSeconds / 60.0;
+    const auto reach = [&](const char* milestone, bool reached) {
+        const QString key = QString::fromLatin1(milestone);
+        if (reached && !_record.milestones.contains(key)) {
+            _record.milestones[key] = day;
+            Log(QStringLiteral("milestone: %1 on day %2").arg(key).arg(day));
+        }
+    };
+    const auto& job = state["Player"]["Job"];
+    reach("job", job.value("IsWorking", false) || !job["PartJobLevels"].empty());
+    reach("enrolled", state["Player"]["Study"].value("Stage", 0) != 0 || Education(state) >= 1);
+    reach("paid", _contractPaid);
+    reach("school", Education(state) >= 1);
+    reach("college", Education(state) >= 2);
+    reach("university", Education(state) >= 3);
+    reach("business", !state["Player"]["Buisness"]["Buisnesses"].empty());
+    reach("room", Room(state).has_value());
+}
+
+void Player::Earned(const QString& rung, int before, long minutesBefore)
+{
+    const Engine::Json state = State();
+    const int gained = Money(state) - before;
+    const long minutes = Clock(state) - minutesBefore;
+    if (minutes <= 0)
+        return;
+    auto& [money, time] = _record.earnings[rung];
+    money += std::max(0, gained);
+    time += static_cast<double>(minutes);
+}
+
+bool Player::CloseAll()
+{
+    // What a player closes to get back to the main screen: letters, dialogs, panels.
+    for (int i = 0; i < 12; ++i) {
+        bool closed = false;
+        for (const char* name : {"advert.close", "newDay.close", "dialog.ok", "letter.sign", "letter.close",
+                 "dialog.no", "contract.close", "enrol.close", "place.close", "home.close", "sleep.close",
+                 "jobs.close", "study.close", "centre.close", "business.close", "phone.close", "shop.close",
+                 "map.close", "bag.close", "search.close"}) {
+            if (Tappable(QString::fromLatin1(name))) {
+                Tap(QString::fromLatin1(name));
+                Wait(name == std::string_view("letter.sign") ? 1.0 : 0.6);
+                closed = true;
+                break;
+            }
+        }
+        if (!closed)
+            return true;
+    }
+    return false;
+}
+
+void Player::Resolve()
+{
+    // A walk, a ride, a shift's dial, what comes after: each holds the screen a few seconds.
+    for (int i = 0; i < 80 && !_gameOver; ++i) {
+        if (Shown(QStringLiteral("skillCheck.stop"))) {
+            PlayDial();
+            continue;
+        }
+        if (Shown(QStringLiteral("travel.way")) || Shown(QStringLiteral("taxi"))
+            || Shown(QStringLiteral("centerText.blocker")) || Shown(QStringLiteral("loading"))) {
+            Wait(0.25);
+            continue;
+        }
+        return;
+    }
+}
+
+void Player::PlayDial()
+{
+    // The needle sweeps once round; stop it inside the green arc, where the player sees it.
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        // Looked up again every frame: the dial goes when the attempt ends.
+        const Scenario::SceneProbe probe(_runner->Window());
+        const QQuickItem* zone = probe.Find(QStringLiteral("skillCheck.zone"));
+        // The dial's rules sit beside its face: looked for from the zone's panel outwards.
+        const QObject* dial = nullptr;
+        for (const QQuickItem* up = zone; up != nullptr && dial == nullptr; up = up->parentItem())
+            dial = up->findChild<QObject*>(QStringLiteral("skillCheck.dial"));
+        if (dial == nullptr || zone == nullptr) {
+            return;
+        }
+        const double start = zone->property("startRatio").toDouble();
+        const double end = zone->property("endRatio").toDouble();
+        const double progress = dial->property("checkmarkAmount").toDouble();
+        const double needle = 1.0 - progress;
+        const double middle = (start + end) / 2.0;
+        if (dial->property("isRunning").toBool() && progress > 0.0 && needle <= middle + (end - start) * 0.2
+            && needle >= start) {
+            Run(QStringLiteral("press"), {QStringLiteral("skillCheck.stop")});
+            Run(QStringLiteral("release"));
+            Log(QStringLiteral("stopped the dial at %1 in %2..%3").arg(needle, 0, 'f', 2).arg(start, 0, 'f', 2).arg(end, 0, 'f', 2));
+            Wait(1.5);
+            return;
+        }
+        if (!Shown(QStringLiteral("skillCheck.stop")))
+            return;
+        Wait(Scenario::SimulatedTime::FRAME);
+    }
+}
+
+bool Player::OpenTab(const QString& category)
+{
+    const QString tab = QStringLiteral("main.tab.") + category;
+    if (!Tappable(tab))
+        return false;
+    Tap(tab);
+    Wait(0.6);
+    return true;
+}
+
+QString Player::Bars(const Engine::Json& state) const
+{
+    return QStringLiteral("health %1 satiety %2 cheer %3 joy %4 warmth %5, %6 c.")
+        .arg(Attribute(state, HEALTH), 0, 'f', 0)
+        .arg(Attribute(state, SATIETY), 0, 'f', 0)
+        .arg(Attribute(state, CHEER), 0, 'f', 0)
+        .arg(Attribute(state, JOY), 0, 'f', 0)
+        .arg(Attribute(state, WARMTH), 0, 'f', 0)
+        .arg(Money(state));
+}
+
+bool Player::Step()
+{
+    CloseAll();
+    const Engine::Json state = State();
+    if (!state.contains("Player"))
+        return false;
+    const double satiety = Attribute(state, SATIETY);
+    const double cheer = Attribute(state, CHEER);
+    const double joy = Attribute(state, JOY);
+    const double warmth = Attribute(state, WARMTH);
+    const double health = Attribute(state, HEALTH);
+    const int minute = Minute(state);
+    const bool night = minute >= 22 * 60 || minute < 5 * 60;
+    Log(Bars(state));
+    // Hungry, or about to sleep the night through on half a stomach.
+    if ((satiety < 45 || (night && satiety < 70)) && Eat(state))
+        return true;
+    if ((cheer < 22 || (night && cheer < 75)) && Sleep(state))
+        return true;
+    // A rest out of the wind helps for a while; between rests the pocket is filled, or nothing
+    // ever buys the next meal.
+    if ((warmth < 35 || health < 35) && Clock(state) - _warmedAt >= 180 && WarmUp(state)) {
+        _warmedAt = Clock(state);
+        return true;
+    }
+    if (joy < 40 && Unwind(state))
+        return true;
+    return Earn(state);
+}
+
+bool Player::Eat(const Engine::Json& state)
+{
+    const int money = Money(state);
+    if (money < CHEAPEST_MEAL)
+        return false;
+    // The canteen is on the river side; on the ring road the fast food does.
+    if (!OpenTab(QStringLiteral("Food")))
+        return false;
+    const QString place = Shown(QStringLiteral("food.canteen")) ? QStringLiteral("food.canteen")
+                                                                : QStringLiteral("food.fastFood");
+    if (!Tap(place))
+        return false;
+    Resolve();
+    if (!WaitFor(QStringLiteral("place.action0"), 4))
+        return false;
+    // The most filling dish the pocket allows, keeping something back for tomorrow.
+    const double satiety = Attribute(state, SATIETY);
+    int chosen = 0;
+    if (money >= 600 || satiety < 10)
+        chosen = money >= 150 ? 2 : (money >= 50 ? 1 : 0);
+    else if (money >= 120)
+        chosen = 1;
+    const int before = money;
+    Tap(QStringLiteral("place.action%1").arg(chosen));
+    Wait(0.5);
+    // A second and a third helping, while the belly has room and the pocket something left.
+    for (int more = 0; more < 2 && Attribute(State(), SATIETY) < 70 && Money(State()) >= 2 * CHEAPEST_MEAL;
+        ++more) {
+        Tap(QStringLiteral("place.action%1").arg(chosen));
+        Wait(0.5);
+    }
+    Wait(0.3);
+    const int paid = before - Money(State());
+    Log(QStringLiteral("ate at %1 for %2").arg(place).arg(paid));
+    CloseAll();
+    // Nothing served (closed, or dearer than the pocket): the player does something else.
+    return paid > 0;
+}
+
+bool Player::Sleep(const Engine::Json& state)
+{
+    if (const auto room = Room(state);
+        room && room->first == District(state) && room->first == RIDEZIZORAVIV) {
+        // The rented bed: walk there and sleep in it.
+        if (OpenTab(QStringLiteral("Homelessing")) && Tap(QStringLiteral("street.shelter"))) {
+            Resolve();
+            if (WaitFor(QStringLiteral("home.sleep"), 4) && Tappable(QStringLiteral("home.sleep"))) {
+                Tap(QStringLiteral("home.sleep"));
+                if (WaitFor(QStringLiteral("sleep.sleep"), 3)) {
+                    Tap(QStringLiteral("sleep.sleep"));
+                    Wait(3);
+                    Resolve();
+                    Log(QStringLiteral("slept in the room"));
+                    CloseAll();
+                    return true;
+                }
+            }
+            CloseAll();
+        }
+    }
+    if (!Tappable(QStringLiteral("main.sleep")))
+        return false;
+    Tap(QStringLiteral("main.sleep"));
+    if (!WaitFor(QStringLiteral("sleep.sleep"), 3))
+        return false;
+    if (Tappable(QStringLiteral("sleep.goHome"))) {
+        Tap(QStringLiteral("sleep.goHome"));
+        Wait(0.5);
+        Resolve();
+        if (!WaitFor(QStringLiteral("sleep.sleep"), 3)) {
+            CloseAll();
+            if (!Tappable(QStringLiteral("main.sleep")))
+                return false;
+            Tap(QStringLiteral("main.sleep"));
+            if (!WaitFor(QStringLiteral("sleep.sleep"), 3))
+                return false;
+        }
+    }
+    Tap(QStringLiteral("sleep.sleep"));
+    Wait(3);
+    Resolve();
+    Log(QStringLiteral("slept"));
+    CloseAll();
+    return true;
+}
+
+bool Player::Unwind(const Engine::Json& state)
+{
+    (void)state;
+    if (!OpenTab(QStringLiteral("Mood")) || !Tap(QStringLiteral("mood.park")))
+        return false;
+    Resolve();
+    if (!WaitFor(QStringLiteral("place.action0"), 4))
+        return false;
+    Tap(QStringLiteral("place.action0"));
+    Wait(0.5);
+    Log(QStringLiteral("walked in the park"));
+    CloseAll();
+    return true;
+}
+
+bool Player::WarmUp(const Engine::Json& state)
+{
+    (void)state;
+    // Home: out of the wind, a rest on the stairs.
+    if (OpenTab(QStringLiteral("Homelessing")) && Tappable(QStringLiteral("street.home"))) {
+        Tap(QStringLiteral("street.home"));
+        Resolve();
+        Wait(0.5);
+        CloseAll();
+    }
+    if (!Tappable(QStringLiteral("main.sleep")))
+        return false;
+    Tap(QStringLiteral("main.sleep"));
+    if (!WaitFor(QStringLiteral("sleep.sleep"), 3))
+        return false;
+    Tap(QStringLiteral("sleep.sleep"));
+    Wait(3);
+    Resolve();
+    Log(QStringLiteral("warmed up at home"));
+    CloseAll();
+    return true;
+}
+
+bool Player::Earn(const Engine::Json& state)
+{
+    const long now = Clock(state);
+    if (now - _studyLooked >= 60 && Study(state))
+        return true;
+    if (Rent(state))
+        return true;
+    if (now - _businessLooked >= 24 * 60 && Business(state))
+        return true;
+    if (Attribute(state, CHEER) > 35 && now - _jobsLooked >= 30 && Jobs(state))
+        return true;
+    return Beg();
+}
+
+bool Player::Beg()
+{
+    // The underpass: coins fall and the cap is slid under each, the lowest first.
+    if (Attribute(State(), CHEER) < 10)
+        return false;
+    if (!OpenTab(QStringLiteral("Homelessing")) || !Tap(QStringLiteral("street.beg")))
+        return false;
+    if (!WaitFor(QStringLiteral("search.catcher"), 3))
+        return false;
+    const int before = Money(State());
+    const long started = Clock(State());
+    // A minute and a half at the underpass, then "Done".
+    const double until = _realSeconds + 90.0;
+    while (_realSeconds < until && Shown(QStringLiteral("search.catcher")) && !_gameOver) {
+        const Scenario::SceneProbe probe(_runner->Window());
+        QQuickItem* catcher = probe.Find(QStringLiteral("search.catcher"));
+        QList<QQuickItem*> coins;
+        Collect(_runner->Window()->contentItem(), "Coin", probe, coins);
+        QQuickItem* lowest = nullptr;
+        const double top = catcher != nullptr ? catcher->mapToScene({0, 0}).y() : 1e9;
+        for (QQuickItem* coin : coins) {
+            if (coin->mapToScene({0, coin->height()}).y() > top)
+                continue;
+            if (lowest == nullptr || coin->mapToScene({0, 0}).y() > lowest->mapToScene({0, 0}).y())
+                lowest = coin;
+        }
+        if (lowest == nullptr || catcher == nullptr) {
+            Wait(0.2);
+            continue;
+        }
+        const QPointF from = Scenario::SceneProbe::Centre(catcher);
+        const QPointF to = Scenario::SceneProbe::Centre(lowest);
+        const auto dp = [this](QPointF scene) {
+            const QQuickItem* root = _runner->Window()->contentItem();
+            return QPointF(scene.x() * 400.0 / root->width(), scene.y() * 800.0 / root->height());
+        };
+        const QPointF a = dp(from);
+        const QPointF b = dp(to);
+        if (std::abs(a.x() - b.x()) < 12) {
+            Wait(0.1);
+            continue;
+        }
+        Run(QStringLiteral("drag"),
+            {QStringLiteral("%1,%2").arg(a.x(), 0, 'f', 0).arg(a.y(), 0, 'f', 0),
+                QStringLiteral("%1,%2").arg(b.x(), 0, 'f', 0).arg(a.y(), 0, 'f', 0)});
+        _realSeconds += 28 * Scenario::SimulatedTime::FRAME;
+    }
+    if (Tappable(QStringLiteral("search.done"))) {
+        Tap(QStringLiteral("search.done"));
+        Wait(0.6);
+    }
+    Resolve();
+    CloseAll();
+    Earned(QStringLiteral("street"), before, started);
+    Log(QStringLiteral("begged: %1").arg(Money(State()) - before));
+    return true;
+}
+
+bool Player::Jobs(const Engine::Json& state)
+{
+    _jobsLooked = Clock(state);
+    if (!OpenTab(QStringLiteral("Job")) || !Tap(QStringLiteral("job.centre")))
+        return false;
+    if (!WaitFor(QStringLiteral("jobs.search"), 3))
+        return false;
+    const auto& job = state["Player"]["Job"];
+    const int before = Money(state);
+    const long started = Clock(state);
+    if (job.value("IsWorking", false)) {
+        const QString rung = QStringLiteral("contract (%1)").arg(_heldEducation);
+        if (!Tappable(QStringLiteral("jobs.goToWork"))) {
+            CloseAll();
+            return false;
+        }
+        Tap(QStringLiteral("jobs.goToWork"));
+        Wait(0.5);
+        Resolve();
+        CloseAll();
+        Earned(rung, before, started);
+        _contractPaid = _contractPaid || Money(State()) > before;
+        Log(QStringLiteral("worked a contract's shift: %1, visits %2")
+                .arg(Money(State()) - before)
+                .arg(State()["Player"]["Job"].value("Visits", 0)));
+        return true;
+    }
+    // The search is free: a few looks fill the list.
+    for (int i = 0; i < 4 && Tappable(QStringLiteral("jobs.search")); ++i) {
+        Tap(QStringLiteral("jobs.search"));
+        Wait(0.2);
+    }
+    Wait(0.4);
+    QStringList offered;
+    for (const auto& line : Scenario::SceneProbe(_runner->Window()).Dump()) {
+        const QString name = line.section(QStringLiteral("  "), 0, 0);
+        if (name.startsWith(QLatin1String("jobs.")) && name.count(u'.') == 1)
+            offered << name.mid(5);
+    }
+    // Also what the list holds further down.
+    for (const auto& [key, info] : _jobs) {
+        if (!offered.contains(key)
+            && Scenario::SceneProbe(_runner->Window()).Find(QStringLiteral("jobs.") + key))
+            offered << key;
+    }
+    const int education = Education(State());
+    const Info* bestFull = nullptr;
+    const Info* bestPart = nullptr;
+    for (const auto& key : offered) {
+        const auto it = _jobs.find(key);
+        if (it == _jobs.end() || it->second.education > education)
+            continue;
+        const Info& info = it->second;
+        auto& best = info.full ? bestFull : bestPart;
+        if (best == nullptr || info.perHour > best->perHour)
+            best = &info;
+    }
+    // A contract that pays better than odd jobs is signed: its shifts come as the days allow.
+    if (bestFull != nullptr && (bestPart == nullptr || bestFull->perHour >= bestPart->perHour * 0.9)) {
+        Tap(QStringLiteral("jobs.") + bestFull->key);
+        if (WaitFor(QStringLiteral("contract.sign"), 3) && Tappable(QStringLiteral("contract.sign"))) {
+            Tap(QStringLiteral("contract.sign"));
+            Wait(1.2);
+            if (State()["Player"]["Job"].value("IsWorking", false)) {
+                _heldEducation = EDUCATIONS[std::clamp(bestFull->education, 0, 3)];
+                Log(QStringLiteral("signed a contract: %1").arg(bestFull->key));
+                CloseAll();
+                _jobsLooked = -1000;
+                return true;
+            }
+        }
+        if (Tappable(QStringLiteral("contract.close"))) {
+            Tap(QStringLiteral("contract.close"));
+            Wait(0.5);
+        }
+    }
+    if (bestPart != nullptr && Attribute(State(), CHEER) > 30) {
+        const QString rung
+            = QStringLiteral("odd jobs (%1)").arg(EDUCATIONS[std::clamp(bestPart->education, 0, 3)]);
+        Tap(QStringLiteral("jobs.") + bestPart->key);
+        Wait(0.5);
+        Resolve();
+        CloseAll();
+        Earned(rung, before, started);
+        Log(QStringLiteral("an odd job, %1: %2").arg(bestPart->key).arg(Money(State()) - before));
+        return true;
+    }
+    CloseAll();
+    return false;
+}
+
+bool Player::Study(const Engine::Json& state)
+{
+    _studyLooked = Clock(state);
+    // School, college and university are on the river side. A class costs about ten of cheer, so it is
+    // gone to unless the character is nearly asleep on its feet; a rest comes first below that.
+    if (District(state) != RIDEZIZORAVIV || Attribute(state, CHEER) < 20 || Attribute(state, SATIETY) < 25)
+        return false;
+    if (!OpenTab(QStringLiteral("Study")) || !Tap(QStringLiteral("study.open"))) {
+        Log(QStringLiteral("study: no way to the school"));
+        return false;
+    }
+    if (!WaitFor(QStringLiteral("study.education"), 3)) {
+        Log(QStringLiteral("study: the panel did not open"));
+        return false;
+    }
+    for (const char* action :
+        {"GoToExam", "GoToExamRetake", "PrepareForIntermediateWork", "GoToStudy", "PrepareForLastExam"}) {
+        const QString name = QStringLiteral("study.action.") + QString::fromLatin1(action);
+        if (!Tappable(name))
+            continue;
+        Tap(name);
+        Wait(0.5);
+        Resolve();
+        Log(QStringLiteral("study: %1").arg(QString::fromLatin1(action)));
+        CloseAll();
+        return true;
+    }
+    // Not enrolled: the next course up.
+    // Only the course right above what the character has finished takes it: the others' papers say
+    // what to finish first.
+    const int education = Education(state);
+    if (education < 3) {
+        const char* level = std::array {"School", "College", "University"}[education];
+        const QString name = QStringLiteral("study.enroll.") + QString::fromLatin1(level);
+        if (Tappable(name)) {
+            Tap(name);
+            if (WaitFor(QStringLiteral("enrol.start"), 3) && Tappable(QStringLiteral("enrol.start"))) {
+                const auto before = State()["Player"]["Study"];
+                Tap(QStringLiteral("enrol.start"));
+                Wait(0.6);
+                if (State()["Player"]["Study"] != before) {
+                    Log(QStringLiteral("enrolled: %1").arg(QString::fromLatin1(level)));
+                    CloseAll();
+                    return true;
+                }
+            }
+        }
+    }
+    CloseAll();
+    return false;
+}
+
+std::optional<std::pair<int, int>> Player::Room(const Engine::Json& state) const
+{
+    // A rented room: its district and place, while days are left on it.
+    for (const auto& [district, data] : state["Player"]["Map"]["Districts"].items()) {
+        for (const auto& [destination, place] : data["Locations"].items()) {
+            if (place.contains("UnlockedDays") && place["UnlockedDays"].get<int>() != 0)
+                return std::pair {std::stoi(district), std::stoi(destination)};
+        }
+    }
+    return std::nullopt;
+}
+
+bool Player::Rent(const Engine::Json& state)
+{
+    // The shelter's room, once a week's rent leaves enough for food.
+    if (Room(state) || District(state) != RIDEZIZORAVIV || Money(state) < 2500 + 600)
+        return false;
+    if (!OpenTab(QStringLiteral("Homelessing")) || !Tap(QStringLiteral("street.shelter")))
+        return false;
+    Resolve();
+    if (!WaitFor(QStringLiteral("home.rent"), 4) || !Tappable(QStringLiteral("home.rent"))) {
+        CloseAll();
+        return false;
+    }
+    Tap(QStringLiteral("home.rent"));
+    if (WaitFor(QStringLiteral("dialog.yes"), 2)) {
+        Tap(QStringLiteral("dialog.yes"));
+        Wait(0.6);
+    }
+    Log(QStringLiteral("rented a room: %1")
+            .arg(Room(State()) ? QStringLiteral("yes") : QStringLiteral("no")));
+    CloseAll();
+    return Room(State()).has_value();
+}
+
+bool Player::Business(const Engine::Json& state)
+{
+    _businessLooked = Clock(state);
+    return false;
+}
+
+bool Player::GoToDistrict(int district)
+{
+    (void)district;
+    (void)RIDEZIZORAVIV;
+    (void)KOLTSEVAYA;
+    return false;
+}
+
+} // namespace tamzo::Player
