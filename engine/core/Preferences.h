@@ -58,6 +58,8 @@ public:
     bool SetFloat(std::string_view key, float value);
     bool DeleteKey(std::string_view key);
 
+    [[nodiscard]] const std::filesystem::path& Folder() const { return _folder; }
+
     /// The file name that holds `key`: letters, digits, '-' and '_' stay, anything else becomes %XX.
     static std::string FileNameOf(std::string_view key);
     static std::optional<std::string> KeyOf(std::string_view fileName);

@@ -1,3 +1,4 @@
+#include "framework/addons/Extensions.h"
 #include "game/activities/crafting/Craft.h"
 #include "game/activities/crafting/ItemResult.h"
 #include "game/activities/crafting/UIRecipe.h"
@@ -174,7 +175,7 @@ TEST_F(CraftTest, TheQuestionsHeaderLetsTheProductsRarityColourAndTheTitleRead)
     // Every rarity of the game: its name on the header at 4.5:1 at least, and the title's ink or white
     // (whichever the panel picks for that header) as well.
     for (const auto& [rarity, info] : content->Get<GameData::RarityDictSO>().Raritys) {
-        const QColor colour = UI::ToQColor(info.Color);
+        const QColor colour = Addons::Extensions::ToQColor(info.Color);
         const QColor header = Craft::HeaderColor(colour);
         EXPECT_GE(Craft::Contrast(colour, header), 4.5) << colour.name().toStdString();
         const QColor title = Craft::Luminance(header) > 0.4 ? QColor("#2B2A33") : QColor(Qt::white);
