@@ -377,7 +377,10 @@ void Player::PlayDial()
             && needle >= start) {
             Run(QStringLiteral("press"), {QStringLiteral("skillCheck.stop")});
             Run(QStringLiteral("release"));
-            Log(QStringLiteral("stopped the dial at %1 in %2..%3").arg(needle, 0, 'f', 2).arg(start, 0, 'f', 2).arg(end, 0, 'f', 2));
+            Log(QStringLiteral("stopped the dial at %1 in %2..%3")
+                    .arg(needle, 0, 'f', 2)
+                    .arg(start, 0, 'f', 2)
+                    .arg(end, 0, 'f', 2));
             Wait(1.5);
             return;
         }
@@ -465,7 +468,7 @@ bool Player::Eat(const Engine::Json& state)
     Wait(0.5);
     // A second and a third helping, while the belly has room and the pocket something left.
     for (int more = 0; more < 2 && Attribute(State(), SATIETY) < 70 && Money(State()) >= 2 * CHEAPEST_MEAL;
-        ++more) {
+         ++more) {
         Tap(QStringLiteral("place.action%1").arg(chosen));
         Wait(0.5);
     }

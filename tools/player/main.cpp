@@ -38,8 +38,8 @@ void Print(const QString& line)
 }
 
 const QStringList MILESTONES {QStringLiteral("job"), QStringLiteral("paid"), QStringLiteral("enrolled"),
-    QStringLiteral("school"), QStringLiteral("room"),
-    QStringLiteral("college"), QStringLiteral("business"), QStringLiteral("university")};
+    QStringLiteral("school"), QStringLiteral("room"), QStringLiteral("college"), QStringLiteral("business"),
+    QStringLiteral("university")};
 
 void PrintRecord(const tamzo::Player::Record& record)
 {

@@ -269,8 +269,8 @@ std::shared_ptr<AudioSource> AudioManager::Start(const std::string& name, AudioC
         alGenSources(1, &id);
         source->_source = id;
         const auto& played = *clip->second;
-        const bool streamed = !played.Path().empty() && played.Length() > STREAM_LONGER_THAN
-            && StartStream(*source, played);
+        const bool streamed
+            = !played.Path().empty() && played.Length() > STREAM_LONGER_THAN && StartStream(*source, played);
         if (!streamed)
             alSourcei(id, AL_BUFFER, static_cast<ALint>(BufferFor(name, played)));
         alSourcei(id, AL_LOOPING, loop && !streamed ? AL_TRUE : AL_FALSE);

@@ -1,5 +1,5 @@
-#include "framework/addons/Extensions.h"
 #include "game/activities/crafting/Craft.h"
+#include "framework/addons/Extensions.h"
 #include "game/activities/crafting/ItemResult.h"
 #include "game/activities/crafting/UIRecipe.h"
 #include "game/model/config/RarityDictSO.h"
