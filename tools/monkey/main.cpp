@@ -56,16 +56,10 @@ int main(int argc, char* argv[])
         return Usage();
 
     // Headless, silent, and on a data folder of its own that every round empties.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("ALSOFT_DRIVERS", "null");
     QTemporaryDir data;
-    if (!data.isValid()) {
-        std::fprintf(stderr, "doorstep-monkey: cannot make a data folder\n");
+    if (!tamzo::Scenario::ScenarioTools::PrepareHeadless(data, "doorstep-monkey"))
         return 2;
-    }
     options.data = data.path();
-    qputenv("DOORSTEP_DATA_DIR", data.path().toLocal8Bit());
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Doorstep"));

@@ -114,16 +114,10 @@ int main(int argc, char* argv[])
             return Usage();
     }
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("ALSOFT_DRIVERS", "null");
     QTemporaryDir data;
-    if (!data.isValid()) {
-        std::fprintf(stderr, "doorstep-player: cannot make a data folder\n");
+    if (!tamzo::Scenario::ScenarioTools::PrepareHeadless(data, "doorstep-player"))
         return 2;
-    }
     options.data = data.path();
-    qputenv("DOORSTEP_DATA_DIR", data.path().toLocal8Bit());
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Doorstep"));

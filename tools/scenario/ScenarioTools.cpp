@@ -5,6 +5,9 @@
 #include "tools/scenario/ServicesProbe.h"
 
 #include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include <cstdio>
 
 namespace tamzo::Scenario {
 
@@ -30,6 +33,19 @@ void ScenarioTools::Register()
     qmlRegisterSingletonType<ScenarioTools>("Doorstep.Scenario", 1, 0, "ScenarioTools",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new ScenarioTools; });
     HarnessScope::Register();
+}
+
+bool ScenarioTools::PrepareHeadless(const QTemporaryDir& data, const char* program)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("ALSOFT_DRIVERS", "null");
+    if (!data.isValid()) {
+        std::fprintf(stderr, "%s: cannot make a data folder\n", program);
+        return false;
+    }
+    qputenv("DOORSTEP_DATA_DIR", data.path().toLocal8Bit());
+    return true;
 }
 
 } // namespace tamzo::Scenario

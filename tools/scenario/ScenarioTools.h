@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+class QTemporaryDir;
+
 namespace tamzo::Scenario {
 
 /// What a developer's test scene may ask of the driver (`import Doorstep.Scenario`): never part of the
@@ -21,6 +23,9 @@ public:
 
     /// Makes `ScenarioTools` and the driver's other test types known to scenes.
     static void Register();
+    /// Before the application is made: headless, silent, and on the fresh data folder `data`. Says why on
+    /// standard error, as `program`, and answers false when that folder could not be made.
+    static bool PrepareHeadless(const QTemporaryDir& data, const char* program);
 
 signals:
     void languageChanged();
