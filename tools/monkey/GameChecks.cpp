@@ -23,36 +23,6 @@ namespace tamzo::Monkey {
 namespace {
 using Item = std::shared_ptr<Gameplay::ItemData>;
 
-/// The scope of the game scene being played, or null in the menu.
-GameBehaviour::GameLifetimeScope* GameScope(QQuickWindow* window)
-{
-    const auto scopes = window->findChildren<GameBehaviour::GameLifetimeScope*>();
-    return scopes.isEmpty() ? nullptr : scopes.first();
-}
-
-/// The outermost scope: the global one, which holds the save manager.
-Engine::LifetimeScope* GlobalScope(QQuickWindow* window)
-{
-    for (auto* scope : window->findChildren<Engine::LifetimeScope*>()) {
-        if (Engine::LifetimeScope::Find(scope) == nullptr)
-            return scope;
-    }
-    return nullptr;
-}
-
-std::shared_ptr<Save::SlotSave> PlayedSlot(QQuickWindow* window)
-{
-    if (auto* game = GameScope(window)) {
-        if (auto slot = game->GetContainer().ResolveShared<Save::SlotSave>())
-            return slot;
-    }
-    auto* global = GlobalScope(window);
-    if (global == nullptr)
-        return nullptr;
-    const auto manager = global->GetContainer().ResolveShared<Save::SaveManager>();
-    return manager ? std::dynamic_pointer_cast<Save::SlotSave>(manager->ActiveGame()) : nullptr;
-}
-
 template <typename Enum> QString NameOf(Enum value)
 {
     const char* key = QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(value));
@@ -157,6 +127,52 @@ void CheckRoundTrip(const Save::SlotSave& slot, QStringList& broken)
 }
 } // namespace
 
+GameBehaviour::GameLifetimeScope* GameChecks::GameScope(QQuickWindow* window)
+{
+    if (_window != window) {
+        _window = window;
+        _game.clear();
+        _global.clear();
+    }
+    // A game scene lives until the menu or a restart: the one found stays the one played while it lives.
+    if (!_game) {
+        const auto scopes = window->findChildren<GameBehaviour::GameLifetimeScope*>();
+        _game = scopes.isEmpty() ? nullptr : scopes.first();
+    }
+    return _game;
+}
+
+Engine::LifetimeScope* GameChecks::GlobalScope(QQuickWindow* window)
+{
+    if (_window != window) {
+        _window = window;
+        _game.clear();
+        _global.clear();
+    }
+    if (!_global) {
+        for (auto* scope : window->findChildren<Engine::LifetimeScope*>()) {
+            if (Engine::LifetimeScope::Find(scope) == nullptr) {
+                _global = scope;
+                break;
+            }
+        }
+    }
+    return _global;
+}
+
+std::shared_ptr<Save::SlotSave> GameChecks::PlayedSlot(QQuickWindow* window)
+{
+    if (auto* game = GameScope(window)) {
+        if (auto slot = game->GetContainer().ResolveShared<Save::SlotSave>())
+            return slot;
+    }
+    auto* global = GlobalScope(window);
+    if (global == nullptr)
+        return nullptr;
+    const auto manager = global->GetContainer().ResolveShared<Save::SaveManager>();
+    return manager ? std::dynamic_pointer_cast<Save::SlotSave>(manager->ActiveGame()) : nullptr;
+}
+
 QStringList GameChecks::Look(QQuickWindow* window, bool panelShown, bool pauseShown)
 {
     QStringList broken;
@@ -182,10 +198,9 @@ QStringList GameChecks::Look(QQuickWindow* window, bool panelShown, bool pauseSh
             broken << QStringLiteral("the pause menu is open, yet the game's time runs");
     }
     if (const auto slot = PlayedSlot(window)) {
+        auto* global = GlobalScope(window);
         CheckLimits(*slot->Player,
-            GlobalScope(window) != nullptr
-                ? GlobalScope(window)->GetContainer().ResolveShared<GameData::ItemsDictSO>().get()
-                : nullptr,
+            global != nullptr ? global->GetContainer().ResolveShared<GameData::ItemsDictSO>().get() : nullptr,
             broken);
         CheckRoundTrip(*slot, broken);
     }

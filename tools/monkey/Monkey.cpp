@@ -164,6 +164,7 @@ bool Monkey::Round(int number, const QString& start)
     options.shots = _options.out;
     options.windowSize = _options.windowSize;
     options.quiet = true;
+    options.drawWhenRead = true;
     _runner = std::make_unique<Scenario::ScenarioRunner>(options);
     _round = number;
     const std::uint64_t seed = _options.seed * 1000 + static_cast<std::uint64_t>(number);
@@ -217,31 +218,15 @@ void Monkey::Note(const QString& line)
     }
 }
 
-void Monkey::Settle()
+const Scenario::SceneProbe* Monkey::Probe()
 {
     // The scene changes only when a command plays: once drawn, it is read as often as needed.
-    if (_settled)
-        return;
-    _runner->Settle();
-    _settled = true;
-    _dumped = false;
-}
-
-const QStringList& Monkey::Dump()
-{
-    Settle();
-    if (!_dumped) {
-        _dump = _runner->Window() != nullptr ? Scenario::SceneProbe(_runner->Window()).Dump() : QStringList();
-        _dumped = true;
-    }
-    return _dump;
+    return _runner->Window() != nullptr ? &_runner->Probe() : nullptr;
 }
 
 bool Monkey::Play(const QString& verb, const QStringList& arguments)
 {
     _refused = false;
-    _settled = false;
-    _dumped = false;
     QString line = verb;
     for (const auto& argument : arguments)
         line += u' ' + Quoted(argument);
@@ -274,33 +259,28 @@ bool Monkey::Play(const QString& verb, const QStringList& arguments)
 
 bool Monkey::Shown(const QString& name)
 {
-    if (_runner->Window() == nullptr)
-        return false;
-    Settle();
-    const Scenario::SceneProbe probe(_runner->Window());
-    return probe.IsShown(probe.Find(name));
+    const auto* probe = Probe();
+    return probe != nullptr && probe->FindShown(name) != nullptr;
 }
 
 bool Monkey::Tappable(const QString& name)
 {
-    if (_runner->Window() == nullptr)
+    const auto* probe = Probe();
+    if (probe == nullptr)
         return false;
-    Settle();
-    const Scenario::SceneProbe probe(_runner->Window());
-    QQuickItem* item = probe.Find(name);
-    return probe.IsShown(item) && probe.CoveringAtCentre(item) == nullptr
-        && probe.TouchTargetAt(Scenario::SceneProbe::Centre(item)) != nullptr;
+    QQuickItem* item = probe->FindShown(name);
+    return item != nullptr && probe->CoveringAtCentre(item) == nullptr
+        && probe->TouchTargetAt(Scenario::SceneProbe::Centre(item)) != nullptr;
 }
 
 QStringList Monkey::Controls()
 {
     QStringList names;
-    for (const auto& line : Dump()) {
-        if (!line.contains(QLatin1String("  [tap")))
-            continue;
-        const QString name = line.section(QStringLiteral("  "), 0, 0);
-        if (!names.contains(name))
-            names << name;
+    if (const auto* probe = Probe()) {
+        for (const auto& control : probe->Controls()) {
+            if (control.tappable && !names.contains(control.name))
+                names << control.name;
+        }
     }
     return names;
 }
@@ -314,7 +294,7 @@ bool Monkey::Finding(const QStringList& lines)
         Print(QStringLiteral("    ") + line);
     if (_runner && _runner->Window() != nullptr) {
         Print(QStringLiteral("  what shows:"));
-        for (const auto& line : Scenario::SceneProbe(_runner->Window()).Dump())
+        for (const auto& line : _runner->Probe().Dump())
             Print(QStringLiteral("    ") + line);
     }
     for (const auto& line : lines)
@@ -328,28 +308,34 @@ bool Monkey::Finding(const QStringList& lines)
     return false;
 }
 
-Monkey::Look Monkey::LookNow()
+Monkey::Screen Monkey::ScreenNow()
 {
-    Look look;
-    for (const auto& line : Dump()) {
-        const QString name = line.section(QStringLiteral("  "), 0, 0);
-        look.panel = look.panel || HoldsTheScreen(name);
-        look.pause = look.pause || name == QLatin1String("pause.continue");
+    Screen screen;
+    if (const auto* probe = Probe()) {
+        for (const auto& control : probe->Controls()) {
+            screen.panel = screen.panel || HoldsTheScreen(control.name);
+            screen.pause = screen.pause || control.name == QLatin1String("pause.continue");
+        }
     }
-    look.broken = GameChecks::Look(_runner->Window(), look.panel, look.pause);
-    return look;
+    return screen;
+}
+
+QStringList Monkey::Broken()
+{
+    const Screen screen = ScreenNow();
+    return _checks.Look(_runner->Window(), screen.panel, screen.pause);
 }
 
 bool Monkey::Check(const QString& after)
 {
     if (_runner->Window() == nullptr)
         return true;
-    if (!LookNow().broken.isEmpty()) {
+    if (!Broken().isEmpty()) {
         // A panel on its way in or out shows for a moment with the clock not yet what it will be: what
         // still holds a second later is a finding.
         if (!Play(QStringLiteral("wait"), {QStringLiteral("1")}))
             return false;
-        const QStringList broken = LookNow().broken;
+        const QStringList broken = Broken();
         if (!broken.isEmpty())
             return Finding(QStringList {QStringLiteral("after %1:").arg(after)} + broken);
     }
@@ -516,11 +502,11 @@ bool Monkey::WaitFor(double seconds)
 {
     // Nothing holds the clock: no panel is stacked on it, none shows, and the game is not paused.
     const auto freeClock = [this]() -> std::optional<GameChecks::Clock> {
-        auto clock = GameChecks::ReadClock(_runner->Window());
+        auto clock = _checks.ReadClock(_runner->Window());
         if (!clock || clock->panels > 0)
             return std::nullopt;
-        const Look look = LookNow();
-        if (look.panel || look.pause)
+        const Screen screen = ScreenNow();
+        if (screen.panel || screen.pause)
             return std::nullopt;
         return clock;
     };
@@ -591,11 +577,11 @@ bool Monkey::ChangeLanguage()
 bool Monkey::Restart()
 {
     // The slot the game keeps on the device is the one it played: what a player finds on coming back.
-    const auto before = GameChecks::Stored(_runner->Window());
+    const auto before = _checks.Stored(_runner->Window());
     const bool inGame = !Shown(QStringLiteral("menu.play"));
     if (!Play(QStringLiteral("restart")) || !Play(QStringLiteral("wait"), {QStringLiteral("1")}))
         return false;
-    const auto after = GameChecks::Stored(_runner->Window());
+    const auto after = _checks.Stored(_runner->Window());
     if (before && !after)
         return Finding({QStringLiteral("the slot played before the restart is gone after it")});
     // Closing takes two frames, in which a game's minute may pass: a slot left on the same minute must

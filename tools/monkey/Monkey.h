@@ -2,8 +2,10 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Lifetime.h"
+#include "tools/monkey/GameChecks.h"
 #include "tools/scenario/Scenario.h"
 #include "tools/scenario/ScenarioRunner.h"
+#include "tools/scenario/SceneProbe.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,22 +69,21 @@ private:
     /// Whether a command with these arguments can be played now (its control shows and takes taps).
     bool Tappable(const QString& name);
     bool Shown(const QString& name);
-    /// Draws the scene when a command has changed it since it was last drawn.
-    void Settle();
+    /// What shows now, read once per drawn scene; null before the game starts.
+    const Scenario::SceneProbe* Probe();
     /// The named controls a finger can reach now.
     QStringList Controls();
-    /// The named controls that show now, each with whether it takes taps (the probe's listing).
-    const QStringList& Dump();
     /// Every rule of `GameChecks` after a step, then that a way to the menu still shows.
     bool Check(const QString& after);
-    /// Whether a panel, a mini-game or the pause menu holds the screen, and what `GameChecks` finds.
-    struct Look
+    /// Whether a panel, a mini-game or the pause menu holds the screen.
+    struct Screen
     {
         bool panel = false;
         bool pause = false;
-        QStringList broken;
     };
-    Look LookNow();
+    Screen ScreenNow();
+    /// What `GameChecks` finds broken now.
+    QStringList Broken();
     /// The ways out of what shows that a player would try on the way to the menu.
     QStringList WaysOut(const QStringList& controls);
     /// A way to the menu shows, or one is found by touch within a few steps.
@@ -123,10 +124,7 @@ private:
     std::unique_ptr<QFile> _traceFile;
     /// Whether the last command was refused (its control had gone).
     bool _refused = false;
-    bool _settled = false;
-    /// The listing of what shows, read once per drawn scene.
-    QStringList _dump;
-    bool _dumped = false;
+    GameChecks _checks;
     int _stepsLeft = 0;
     /// Steps played over the run.
     int _played = 0;

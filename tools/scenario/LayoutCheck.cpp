@@ -116,8 +116,7 @@ void LayoutCheck::Walk(QQuickItem* item, QStringList& faults) const
 {
     if (!item->isVisible() || item->opacity() < 0.01)
         return;
-    const SceneProbe probe(_window);
-    const bool shown = probe.IsShown(item);
+    const bool shown = _probe.IsShown(item);
     if (shown && TakesTouchesHere(item))
         CheckTarget(item, faults);
     if (qobject_cast<const Engine::Label*>(item) != nullptr || IsPlainTextItem(item)) {
@@ -135,7 +134,7 @@ bool LayoutCheck::TakesTouchesHere(const QQuickItem* item) const
     if (!item->isEnabled() || (item->acceptedMouseButtons() == Qt::NoButton && !item->acceptTouchEvents()))
         return false;
     // Only what a finger reaches: not what a veil or another control covers at its centre.
-    return SceneProbe(_window).TouchTargetAt(SceneProbe::Centre(item)) == item;
+    return _probe.TouchTargetAt(SceneProbe::Centre(item)) == item;
 }
 
 QRectF LayoutCheck::InDp(const QQuickItem* item, const QRectF& local) const

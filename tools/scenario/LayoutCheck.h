@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/scenario/SceneProbe.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
@@ -19,6 +21,7 @@ public:
 
     explicit LayoutCheck(QQuickWindow* window)
         : _window(window)
+        , _probe(window)
     { }
 
     /// One line for each fault found, naming the control and what is wrong; empty when all is well.
@@ -40,6 +43,8 @@ private:
     [[nodiscard]] QRectF Visible(const QQuickItem* item, const QRectF& local, QString& cutBy) const;
 
     QQuickWindow* _window;
+    /// The scene as it stands while the check reads it.
+    SceneProbe _probe;
 };
 
 } // namespace tamzo::Scenario

@@ -32,6 +32,16 @@ bool Refuse(QString& why, const QString& message)
 } // namespace
 
 namespace {
+/// Holds back the window's requests to draw a frame: what is drawn is drawn when it is read.
+class Undrawn final : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::UpdateRequest || QObject::eventFilter(watched, event);
+    }
+};
+
 void Print(const QString& line)
 {
     std::fprintf(stdout, "%s\n", line.toUtf8().constData());
@@ -99,6 +109,10 @@ bool ScenarioRunner::StartGame()
     _game = std::make_unique<App::Application>(options);
     if (!_game->Start())
         return false;
+    if (_options.drawWhenRead) {
+        _undrawn = std::make_unique<Undrawn>();
+        _game->Window()->installEventFilter(_undrawn.get());
+    }
     _started = true;
     Frames(2);
     return true;
@@ -113,9 +127,11 @@ void ScenarioRunner::StopGame()
     QCoreApplication::processEvents();
     Frames(2);
     _game.reset();
+    _undrawn.reset();
     QCoreApplication::processEvents();
     _started = false;
     _pressed = false;
+    Moved();
 }
 
 bool ScenarioRunner::EnsureStarted(const Command& command)
@@ -131,6 +147,8 @@ void ScenarioRunner::Frames(int count)
 {
     QElapsedTimer real;
     real.start();
+    if (count > 0)
+        Moved();
     for (int i = 0; i < count; ++i) {
         _time.Step();
         QCoreApplication::processEvents();
@@ -144,13 +162,31 @@ void ScenarioRunner::Frames(int count)
     }
 }
 
+void ScenarioRunner::Moved()
+{
+    _drawn = false;
+    _probe.reset();
+}
+
+const SceneProbe& ScenarioRunner::Probe()
+{
+    Settle();
+    if (!_probe)
+        _probe = std::make_unique<SceneProbe>(_game->Window());
+    return *_probe;
+}
+
 void ScenarioRunner::Settle()
 {
     // Layouts are resolved when a frame is drawn: draw one, so that what is tested is what would show.
+    // Nothing moves between frames but what a touch or a scroll does, so a scene once drawn is current.
+    if (_drawn)
+        return;
     QCoreApplication::processEvents();
     if (_game && _game->Window())
         (void)_game->Window()->grabWindow();
     QCoreApplication::processEvents();
+    _drawn = _game && _game->Window();
 }
 
 bool ScenarioRunner::Execute(const Command& command)
@@ -216,9 +252,8 @@ bool ScenarioRunner::Execute(const Command& command)
     if (verb == QLatin1String("check"))
         return Check(command);
     if (verb == QLatin1String("dump")) {
-        Settle();
         Print(QStringLiteral("-- line %1: what shows").arg(command.Line));
-        for (const auto& line : SceneProbe(_game->Window()).Dump())
+        for (const auto& line : Probe().Dump())
             Print(QStringLiteral("   ") + line);
         return true;
     }
@@ -232,7 +267,6 @@ bool ScenarioRunner::Execute(const Command& command)
 bool ScenarioRunner::Target(const Command& command, const QString& what, QPointF& scene, bool mustBeTappable)
 {
     Settle();
-    const SceneProbe probe(_game->Window());
     static const QRegularExpression point(QStringLiteral("^(-?[0-9.]+),(-?[0-9.]+)$"));
     if (const auto m = point.match(what); m.hasMatch()) {
         // Canvas dp from the canvas's top-left corner, as a designer measures.
@@ -241,12 +275,13 @@ bool ScenarioRunner::Target(const Command& command, const QString& what, QPointF
             {dp.x() - 200.0, 400.0 - dp.y()}, _game->Window()->contentItem());
         return true;
     }
-    QQuickItem* item = probe.Find(what);
+    QQuickItem* item = Probe().Find(what);
     if (item == nullptr)
         return Fail(command, QStringLiteral("no control is named '%1'").arg(what));
     // A control further down a list is scrolled to first, as the player would scroll to it.
     if (ScrollIntoView(item))
-        Settle();
+        Moved();
+    const SceneProbe& probe = Probe();
     if (!probe.IsShown(item))
         return Fail(command, QStringLiteral("'%1' is hidden").arg(what));
     scene = SceneProbe::Centre(item);
@@ -295,6 +330,7 @@ void ScenarioRunner::SendMouse(
         QPointingDevice::primaryPointingDevice());
     event.setTimestamp(static_cast<quint64>(_time.elapsed()));
     QCoreApplication::sendEvent(window, &event);
+    Moved();
     _pointer = scene;
 }
 
@@ -376,6 +412,7 @@ bool ScenarioRunner::Type(const Command& command)
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
         QCoreApplication::sendEvent(window, &release);
     }
+    Moved();
     Frames(1);
     return true;
 }
@@ -383,16 +420,15 @@ bool ScenarioRunner::Type(const Command& command)
 bool ScenarioRunner::Holds(const Command& command, QString& why)
 {
     const QStringList& args = command.Arguments;
-    Settle();
-    const SceneProbe probe(_game->Window());
     if (args[0] == QLatin1String("text")) {
         if (args.size() != 3)
             return Refuse(why, QStringLiteral("write: expect text NAME \"text\""));
-        QQuickItem* item = probe.Find(args[1]);
+        QQuickItem* item = Probe().Find(args[1]);
         if (item == nullptr)
             return Refuse(why, QStringLiteral("no control is named '%1'").arg(args[1]));
         if (ScrollIntoView(item))
-            Settle();
+            Moved();
+        const SceneProbe& probe = Probe();
         if (!probe.IsShown(item))
             return Refuse(why, QStringLiteral("'%1' is hidden").arg(args[1]));
         const QString actual = probe.TextOf(item);
@@ -404,11 +440,11 @@ bool ScenarioRunner::Holds(const Command& command, QString& why)
     if (args[0] == QLatin1String("visible") || args[0] == QLatin1String("hidden")) {
         if (args.size() != 2)
             return Refuse(why, QStringLiteral("write: expect %1 NAME").arg(args[0]));
-        QQuickItem* item = probe.Find(args[1]);
+        QQuickItem* item = Probe().Find(args[1]);
         // What waits further down a list is looked for there, as the player would scroll to it.
         if (args[0] == QLatin1String("visible") && ScrollIntoView(item))
-            Settle();
-        const bool shown = item != nullptr && probe.IsShown(item);
+            Moved();
+        const bool shown = item != nullptr && Probe().IsShown(item);
         if (args[0] == QLatin1String("visible") && !shown)
             return Refuse(why,
                 item == nullptr ? QStringLiteral("no control is named '%1'").arg(args[1])

@@ -4,6 +4,7 @@
 #include "engine/core/Lifetime.h"
 #include "tools/scenario/ISlotStore.h"
 #include "tools/scenario/Scenario.h"
+#include "tools/scenario/SceneProbe.h"
 #include "tools/scenario/SimulatedTime.h"
 
 #include <QDir>
@@ -38,6 +39,9 @@ public:
         /// Failures are kept for `LastFailure` instead of being printed: for a caller that decides what a
         /// refused command means.
         bool quiet = false;
+        /// The scene is drawn only when it is read (a probe, a picture), not on every frame that moves it:
+        /// for a caller that plays long and looks seldom. Qt Quick's animations run on the frames alone.
+        bool drawWhenRead = false;
     };
 
     explicit ScenarioRunner(Options options);
@@ -61,8 +65,12 @@ public:
     void Stop() { StopGame(); }
     /// Draws a frame, so that the layout a probe reads is the one that would show.
     void Settle();
+    /// What shows now, drawn and read once until the next frame, touch or scroll; needs a started game.
+    const SceneProbe& Probe();
 
 private:
+    /// Something may have moved: the scene is drawn and read again when next asked.
+    void Moved();
     bool EnsureStarted(const Command& command);
     bool StartGame();
     void StopGame();
@@ -93,9 +101,13 @@ private:
     SimulatedTime _time;
     std::unique_ptr<ISlotStore> _slots;
     std::unique_ptr<App::Application> _game;
+    std::unique_ptr<QObject> _undrawn;
     QUrl _scene;
     bool _started = false;
     bool _pressed = false;
+    /// The scene has been drawn since the last frame, touch or scroll.
+    bool _drawn = false;
+    std::unique_ptr<SceneProbe> _probe;
     QPointF _pointer;
     std::vector<std::string> _errors;
     QString _lastFailure;
