@@ -127,13 +127,19 @@ void CheckRoundTrip(const Save::SlotSave& slot, QStringList& broken)
 }
 } // namespace
 
-GameBehaviour::GameLifetimeScope* GameChecks::GameScope(QQuickWindow* window)
+void GameChecks::Follow(QQuickWindow* window)
 {
+    // A restart makes a new window: the scopes of the old one went with it.
     if (_window != window) {
         _window = window;
         _game.clear();
         _global.clear();
     }
+}
+
+GameBehaviour::GameLifetimeScope* GameChecks::GameScope(QQuickWindow* window)
+{
+    Follow(window);
     // A game scene lives until the menu or a restart: the one found stays the one played while it lives.
     if (!_game) {
         const auto scopes = window->findChildren<GameBehaviour::GameLifetimeScope*>();
@@ -144,11 +150,7 @@ GameBehaviour::GameLifetimeScope* GameChecks::GameScope(QQuickWindow* window)
 
 Engine::LifetimeScope* GameChecks::GlobalScope(QQuickWindow* window)
 {
-    if (_window != window) {
-        _window = window;
-        _game.clear();
-        _global.clear();
-    }
+    Follow(window);
     if (!_global) {
         for (auto* scope : window->findChildren<Engine::LifetimeScope*>()) {
             if (Engine::LifetimeScope::Find(scope) == nullptr) {

@@ -50,6 +50,7 @@ public:
     [[nodiscard]] static QStringList Differences(const Engine::Json& before, const Engine::Json& after);
 
 private:
+    void Follow(QQuickWindow* window);
     /// The scope of the game scene being played, or null in the menu.
     GameBehaviour::GameLifetimeScope* GameScope(QQuickWindow* window);
     /// The outermost scope: the global one, which holds the save manager.
