@@ -179,9 +179,11 @@ const SceneProbe& ScenarioRunner::Probe()
 void ScenarioRunner::Settle()
 {
     // Layouts are resolved when a frame is drawn: draw one, so that what is tested is what would show.
-    // Nothing moves between frames but what a touch or a scroll does, so a scene once drawn is current.
-    if (_drawn)
+    // Played in simulated time alone, nothing moves between frames but what a touch or a scroll does,
+    // so a scene once drawn is current; what comes in real time may arrive at any moment.
+    if (_drawn && _options.drawWhenRead)
         return;
+    _probe.reset();
     QCoreApplication::processEvents();
     if (_game && _game->Window())
         (void)_game->Window()->grabWindow();

@@ -39,8 +39,9 @@ public:
         /// Failures are kept for `LastFailure` instead of being printed: for a caller that decides what a
         /// refused command means.
         bool quiet = false;
-        /// The scene is drawn only when it is read (a probe, a picture), not on every frame that moves it:
-        /// for a caller that plays long and looks seldom. Qt Quick's animations run on the frames alone.
+        /// The scene is drawn only when it is read (a probe, a picture), not on every frame that moves it,
+        /// and once until a frame, a touch or a scroll moves it again: for a caller that plays long, reads
+        /// often and waits for nothing in real time. Qt Quick's animations run on the frames alone.
         bool drawWhenRead = false;
     };
 
@@ -65,7 +66,7 @@ public:
     void Stop() { StopGame(); }
     /// Draws a frame, so that the layout a probe reads is the one that would show.
     void Settle();
-    /// What shows now, drawn and read once until the next frame, touch or scroll; needs a started game.
+    /// What shows now, as drawn by `Settle`; needs a started game.
     const SceneProbe& Probe();
 
 private:
