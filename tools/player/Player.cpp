@@ -159,6 +159,9 @@ bool Player::Tappable(const QString& name)
         return false;
     const Scenario::SceneProbe probe(_runner->Window());
     QQuickItem* item = probe.Find(name);
+    // A greyed-out button shows, but a tap on it does nothing.
+    if (const QVariant interactable = item->property("interactable"); interactable.isValid() && !interactable.toBool())
+        return false;
     return probe.CoveringAtCentre(item) == nullptr
         && probe.TouchTargetAt(Scenario::SceneProbe::Centre(item)) != nullptr;
 }
@@ -169,7 +172,10 @@ bool Player::Reachable(const QString& name)
         return true;
     // Further down its list, clipped: a tap scrolls to it.
     const QQuickItem* item = Scenario::SceneProbe(_runner->Window()).Find(name);
-    return item != nullptr && item->isVisible() && item->isEnabled() && !Shown(name);
+    if (item == nullptr || !item->isVisible() || !item->isEnabled() || Shown(name))
+        return false;
+    const QVariant interactable = item->property("interactable");
+    return !interactable.isValid() || interactable.toBool();
 }
 
 bool Player::Tap(const QString& name)
@@ -304,6 +310,16 @@ Record Player::Play()
         }
         if (!Step())
             Pass(20);
+        // The clock has stood for a while: something holds it that the player does not know how to close.
+        const long now = Clock(State());
+        _stood = now == _lastClock ? _stood + 1 : 0;
+        _lastClock = now;
+        if (_stood == 20 && _options.verbose) {
+            for (const auto& line : Scenario::SceneProbe(_runner->Window()).Dump()) {
+                if (line.contains(QLatin1String("[tap")))
+                    Log(QStringLiteral("stood still: %1").arg(line));
+            }
+        }
     }
     _runner->Stop();
     _runner.reset();
@@ -370,13 +386,18 @@ void Player::Earned(const QString& rung, int before, long minutesBefore)
 bool Player::CloseAll()
 {
     // What a player closes to get back to the main screen: letters, dialogs, panels.
+    bool signedOnce = false;
     for (int i = 0; i < 12; ++i) {
         bool closed = false;
         for (const char* name : {"advert.close", "newDay.close", "dialog.ok", "letter.sign", "letter.close",
                  "dialog.no", "contract.close", "enrol.close", "place.close", "home.close", "sleep.close",
                  "jobs.close", "study.close", "centre.close", "business.close", "phone.back", "item.scrim",
                  "list.close", "map.close", "bag.close", "search.close"}) {
+            // A letter is signed where it asks for it; a notice that the signature does not close is closed.
+            if (name == std::string_view("letter.sign") && signedOnce)
+                continue;
             if (Tappable(QString::fromLatin1(name))) {
+                signedOnce = signedOnce || name == std::string_view("letter.sign");
                 Tap(QString::fromLatin1(name));
                 Wait(name == std::string_view("letter.sign") ? 1.0 : 0.6);
                 closed = true;
@@ -507,20 +528,14 @@ bool Player::Eat(const Engine::Json& state)
                                                                 : QStringLiteral("food.fastFood");
     if (!Visit(QStringLiteral("Food"), place, QStringLiteral("place.action0")))
         return false;
-    // The most filling dish the pocket allows, keeping something back for tomorrow.
-    const double satiety = Attribute(state, SATIETY);
-    int chosen = 0;
-    if (money >= 600 || satiety < 10)
-        chosen = money >= 150 ? 2 : (money >= 50 ? 1 : 0);
-    else if (money >= 120)
-        chosen = 1;
+    // The first dish is the cheapest for what it fills (the canteen's soup, which warms too): helpings of
+    // it until the belly is nearly full, while the pocket keeps something for the next meal.
     const int before = money;
-    Tap(QStringLiteral("place.action%1").arg(chosen));
+    Tap(QStringLiteral("place.action0"));
     Wait(0.5);
-    // A second and a third helping, while the belly has room and the pocket something left.
-    for (int more = 0; more < 2 && Attribute(State(), SATIETY) < 70 && Money(State()) >= 2 * CHEAPEST_MEAL;
+    for (int more = 0; more < 5 && Attribute(State(), SATIETY) < 85 && Money(State()) >= 2 * CHEAPEST_MEAL;
          ++more) {
-        Tap(QStringLiteral("place.action%1").arg(chosen));
+        Tap(QStringLiteral("place.action0"));
         Wait(0.5);
     }
     Wait(0.3);
@@ -919,7 +934,7 @@ bool Player::Study(const Engine::Json& state)
     for (const char* action :
         {"PrepareForLastExam", "PrepareForIntermediateWork", "GoToExam", "GoToExamRetake", "GoToStudy"}) {
         const QString name = QStringLiteral("study.action.") + QString::fromLatin1(action);
-        if (!Reachable(name))
+        if (!Tappable(name))
             continue;
         Tap(name);
         Wait(0.5);

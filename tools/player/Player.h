@@ -168,6 +168,9 @@ private:
     long _businessLooked = -10000;
     long _warmedAt = -1000;
     bool _gameOver = false;
+    /// The clock at the last step, and for how many steps it has not moved.
+    long _lastClock = -1;
+    int _stood = 0;
     /// A contract's salary has come in.
     bool _contractPaid = false;
 };
