@@ -475,13 +475,14 @@ bool Player::OpenTab(const QString& category)
 
 QString Player::Bars(const Engine::Json& state) const
 {
-    return QStringLiteral("health %1 satiety %2 cheer %3 joy %4 warmth %5, %6 c.")
+    return QStringLiteral("day %7: health %1 satiety %2 cheer %3 joy %4 warmth %5, %6 c.")
         .arg(Attribute(state, HEALTH), 0, 'f', 0)
         .arg(Attribute(state, SATIETY), 0, 'f', 0)
         .arg(Attribute(state, CHEER), 0, 'f', 0)
         .arg(Attribute(state, JOY), 0, 'f', 0)
         .arg(Attribute(state, WARMTH), 0, 'f', 0)
-        .arg(Money(state));
+        .arg(Money(state))
+        .arg(Day(state));
 }
 
 bool Player::Step()
@@ -511,7 +512,7 @@ bool Player::Step()
         _warmedAt = Clock(state);
         return true;
     }
-    if (joy < 40 && Unwind(state))
+    if (joy < 20 && Unwind(state))
         return true;
     return Earn(state);
 }
@@ -752,7 +753,11 @@ bool Player::Earn(const Engine::Json& state)
 {
     const long now = Clock(state);
     // Hungry with an empty pocket: the street's change buys the next meal before anything else.
-    if (Money(state) < 2 * CHEAPEST_MEAL && Attribute(state, SATIETY) < 45 && Beg())
+    // With a contract the next shift comes first while the character is fresh: its salary is the most.
+    const bool contract = state["Player"]["Job"].value("IsWorking", false);
+    if (contract && Attribute(state, CHEER) > 35 && now - _jobsLooked >= 30 && Jobs(state))
+        return true;
+    if (Money(state) < CHEAPEST_MEAL && Attribute(state, SATIETY) < 30 && Beg())
         return true;
     if (now - _studyLooked >= 60 && Study(state))
         return true;
@@ -826,9 +831,7 @@ bool Player::Beg()
 bool Player::Jobs(const Engine::Json& state)
 {
     _jobsLooked = Clock(state);
-    if (!OpenTab(QStringLiteral("Job")) || !Tap(QStringLiteral("job.centre")))
-        return false;
-    if (!WaitFor(QStringLiteral("jobs.search"), 3))
+    if (!Visit(QStringLiteral("Job"), QStringLiteral("job.centre"), QStringLiteral("jobs.close")))
         return false;
     const auto& job = state["Player"]["Job"];
     const int before = Money(state);
