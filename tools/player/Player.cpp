@@ -100,9 +100,11 @@ void Player::ReadClothes()
     };
     const auto items = read("assets/ItemsDictSO.json");
     const auto shops = read("assets/ShopsDictSO.json");
-    const Engine::Json market = shops.contains("Zadizora") ? shops["Zadizora"].value("Items", Engine::Json::object())
-                                                           : Engine::Json::object();
-    const std::map<std::string, int> wearing {{"WearToHead", 0}, {"WearToBody", 1}, {"WearToLeg", 2}, {"WearToFeet", 3}};
+    const Engine::Json market = shops.contains("Zadizora")
+        ? shops["Zadizora"].value("Items", Engine::Json::object())
+        : Engine::Json::object();
+    const std::map<std::string, int> wearing {
+        {"WearToHead", 0}, {"WearToBody", 1}, {"WearToLeg", 2}, {"WearToFeet", 3}};
     for (const auto& [key, item] : items.items()) {
         const auto slot = wearing.find(item.value("Action", std::string()));
         if (slot == wearing.end())
@@ -160,7 +162,8 @@ bool Player::Tappable(const QString& name)
     const Scenario::SceneProbe probe(_runner->Window());
     QQuickItem* item = probe.Find(name);
     // A greyed-out button shows, but a tap on it does nothing.
-    if (const QVariant interactable = item->property("interactable"); interactable.isValid() && !interactable.toBool())
+    if (const QVariant interactable = item->property("interactable");
+        interactable.isValid() && !interactable.toBool())
         return false;
     return probe.CoveringAtCentre(item) == nullptr
         && probe.TouchTargetAt(Scenario::SceneProbe::Centre(item)) != nullptr;
@@ -590,7 +593,8 @@ bool Player::Sleep(const Engine::Json& state)
     if (const auto room = Room(state);
         room && room->first == District(state) && room->first == RIDEZIZORAVIV) {
         // The rented bed: walk there and sleep in it.
-        if (Visit(QStringLiteral("Homelessing"), QStringLiteral("street.shelter"), QStringLiteral("home.sleep"))) {
+        if (Visit(QStringLiteral("Homelessing"), QStringLiteral("street.shelter"),
+                QStringLiteral("home.sleep"))) {
             Tap(QStringLiteral("home.sleep"));
             if (Act(QStringLiteral("sleep.sleep"), QStringLiteral("slept in the room")))
                 return true;
@@ -631,7 +635,8 @@ bool Player::WarmUp(const Engine::Json& state)
 {
     // The rented room when there is one; else home: out of the wind, a rest on the stairs.
     if (const auto room = Room(state); room && room->first == District(state) && room->first == RIDEZIZORAVIV
-        && Visit(QStringLiteral("Homelessing"), QStringLiteral("street.shelter"), QStringLiteral("home.sleep"))) {
+        && Visit(
+            QStringLiteral("Homelessing"), QStringLiteral("street.shelter"), QStringLiteral("home.sleep"))) {
         Tap(QStringLiteral("home.sleep"));
         if (Act(QStringLiteral("sleep.sleep"), QStringLiteral("warmed up in the room")))
             return true;
@@ -653,7 +658,8 @@ bool Player::Buy(const QString& item)
     if (Scenario::SceneProbe(_runner->Window()).Find(offer + QStringLiteral(".buy")) == nullptr)
         return false;
     // "Price 1,012 c. (-15%)": the figure before the currency.
-    const auto figure = QRegularExpression(QStringLiteral("(\\d[\\d,]*)")).match(Text(offer + QStringLiteral(".price")));
+    const auto figure
+        = QRegularExpression(QStringLiteral("(\\d[\\d,]*)")).match(Text(offer + QStringLiteral(".price")));
     const int price = figure.hasMatch() ? figure.captured(1).remove(u',').toInt() : 0;
     const int before = Money(State());
     if (price <= 0 || price + RESERVE > before)
@@ -731,7 +737,8 @@ bool Player::Dress(const Engine::Json& state)
         if (cloth.slot == wanted->slot && cloth.sold && cloth.warmth >= wanted->warmth - 0.008)
             choice.push_back(&cloth);
     }
-    std::sort(choice.begin(), choice.end(), [](const Cloth* a, const Cloth* b) { return a->warmth > b->warmth; });
+    std::sort(
+        choice.begin(), choice.end(), [](const Cloth* a, const Cloth* b) { return a->warmth > b->warmth; });
     for (const Cloth* cloth : choice) {
         if (Buy(cloth->key)) {
             bought = cloth;
@@ -933,9 +940,11 @@ bool Player::Study(const Engine::Json& state)
         Log(QStringLiteral("study: the panel did not open"));
         return false;
     }
-    // The pass is as likely as the preparation is full: the exam is sat once it is.
+    // Classes first: missed ones end the course. Then the test's and the exam's preparation, whose
+    // buttons grey out when it is full; the pass is as likely as the preparation is full, so the exam is
+    // sat after it.
     for (const char* action :
-        {"PrepareForLastExam", "PrepareForIntermediateWork", "GoToExam", "GoToExamRetake", "GoToStudy"}) {
+        {"GoToStudy", "PrepareForIntermediateWork", "PrepareForLastExam", "GoToExamRetake", "GoToExam"}) {
         const QString name = QStringLiteral("study.action.") + QString::fromLatin1(action);
         if (!Tappable(name))
             continue;
@@ -1020,7 +1029,8 @@ bool Player::Business(const Engine::Json& state)
         return false;
     if (!phone) {
         if (District(state) != RIDEZIZORAVIV
-            || !Visit(QStringLiteral("Homelessing"), QStringLiteral("street.fleaMarket"), QStringLiteral("list.close")))
+            || !Visit(QStringLiteral("Homelessing"), QStringLiteral("street.fleaMarket"),
+                QStringLiteral("list.close")))
             return false;
         phone = Buy(QStringLiteral("DidAdorirL1"));
         CloseAll();
@@ -1054,7 +1064,8 @@ bool Player::Business(const Engine::Json& state)
     if (!GoToDistrict(KOLTSEVAYA))
         return false;
     if (!registered
-        && Visit(QStringLiteral("Business"), QStringLiteral("businesses.centre"), QStringLiteral("centre.action0"))) {
+        && Visit(QStringLiteral("Business"), QStringLiteral("businesses.centre"),
+            QStringLiteral("centre.action0"))) {
         // Registering: the first action, then its fee.
         Tap(QStringLiteral("centre.action0"));
         Wait(0.5);
