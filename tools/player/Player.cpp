@@ -760,7 +760,10 @@ bool Player::Earn(const Engine::Json& state)
 {
     const long now = Clock(state);
     // Hungry with an empty pocket: the street's change buys the next meal before anything else.
-    // With a contract the next shift comes first while the character is fresh: its salary is the most.
+    // A class a day first: missed ones end the course.
+    if (now - _studyLooked >= 60 && Study(state))
+        return true;
+    // With a contract the next shift comes next while the character is fresh: its salary is the most.
     const bool contract = state["Player"]["Job"].value("IsWorking", false);
     if (contract && Attribute(state, CHEER) > 35 && now - _jobsLooked >= 30 && Jobs(state))
         return true;
@@ -995,7 +998,7 @@ std::optional<std::pair<int, int>> Player::Room(const Engine::Json& state) const
 bool Player::Rent(const Engine::Json& state)
 {
     // The shelter's room, once a week's rent leaves enough for food.
-    if (Room(state) || District(state) != RIDEZIZORAVIV || Money(state) < 2500 + 600)
+    if (Room(state) || District(state) != RIDEZIZORAVIV || Money(state) < 2500 + RESERVE)
         return false;
     if (!Visit(QStringLiteral("Homelessing"), QStringLiteral("street.shelter"), QStringLiteral("home.rent")))
         return false;
