@@ -93,12 +93,6 @@ protected:
                 inventory->ClothSlots().value(QString::fromLatin1(name)).value<QQuickItem*>());
         }
     }
-    [[nodiscard]] bool NoRoomSaid() const
-    {
-        const QStringList refusals
-            = QString::fromStdString(strings.GetString("Bag", "noFreeSpace")).split(u'|');
-        return refusals.contains(Message());
-    }
     void ShowPage(int page)
     {
         auto* snap = inventory->property("scrollSnap").value<UI::ScrollSnap*>();

@@ -10,6 +10,8 @@
 #include "tests/support/QmlTest.h"
 #include "tests/support/TempFolder.h"
 
+#include <cmath>
+
 using namespace tamzo;
 
 namespace {
@@ -81,7 +83,7 @@ protected:
     ~GlobalServicesTest() override { Engine::LifetimeScope::SetRoot(nullptr); }
 
     /// Frames of 1/64 s.
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 64 + 0.5), 1.0 / 64); }
+    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 64)), 1.0 / 64); }
     QString Popup() { return Find<Engine::Label>("line")->Text(); }
 
     Tests::TempFolder strings;
