@@ -10,6 +10,9 @@ import Doorstep.Game.Activities
 // using a phone item opens it.
 Item {
     id: screen
+    // Opened from the bag, whose panel raises the attribute bars above the panels: the phone in hand
+    // covers them rather than sitting under them.
+    z: 1
     // The speech bubble of the character, for what the phone's notices may say aloud.
     required property UICharacterComment characterComment
     readonly property alias machine: machine
