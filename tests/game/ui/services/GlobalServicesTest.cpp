@@ -69,7 +69,7 @@ Item {
 class GlobalServicesTest : public Test::QmlTest
 {
 protected:
-    GlobalServicesTest()
+    void SetUp() override
     {
         strings.Write("en/UI.json", R"({"inputTooShort": "Too short"})");
         localization.Initialize();
@@ -80,7 +80,7 @@ protected:
         dialog = Find<QQuickItem>("dialog");
         input = Find<QQuickItem>("input");
     }
-    ~GlobalServicesTest() override { Engine::LifetimeScope::SetRoot(nullptr); }
+    void TearDown() override { Engine::LifetimeScope::SetRoot(nullptr); }
 
     /// Frames of 1/64 s.
     void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 64)), 1.0 / 64); }
