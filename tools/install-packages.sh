@@ -9,8 +9,17 @@ for package in "${wanted[@]}"; do
     [ "$status" = "install ok installed" ] || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing ${#missing[@]} missing packages: ${missing[*]}"
+echo "${#missing[@]} packages are missing: ${missing[*]}"
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "Installing them needs root, and sudo is not installed. As root, run:" >&2
+        echo "    $(realpath "$0")" >&2
+        echo "or install sudo and add yourself to the sudo group; then run this again." >&2
+        exit 1
+    fi
+    sudo=(sudo)
+fi
+echo "Installing them with apt-get${sudo:+ through sudo}."
 "${sudo[@]}" apt-get update
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

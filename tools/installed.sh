@@ -38,8 +38,17 @@ for file in bin/doorstep share/applications/doorstep.desktop share/icons/hicolor
 done
 entry="$prefix/share/applications/doorstep.desktop"
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
-grep -qx 'Exec=doorstep' "$entry" || fail "the desktop entry does not start the program by its name"
+grep -qxF "Exec=$prefix/bin/doorstep" "$entry" || fail "the desktop entry does not start the installed program: $(grep '^Exec' "$entry")"
 grep -qx 'Icon=doorstep' "$entry" || fail "the desktop entry does not name the installed icon"
+
+# Into a prefix whose path needs quoting, the entry still names the program there.
+odd="$work/Doorstep's 100% \"own\" \$place"
+cmake --install "$build" --prefix "$odd" >"$work/install.log" || { cat "$work/install.log" >&2; fail "cmake --install into $odd failed"; }
+desktop-file-validate "$odd/share/applications/doorstep.desktop" || fail "the desktop entry for $odd is not valid"
+quoted="Exec=\"$work/Doorstep's 100%% \\\\\"own\\\\\" \\\\\$place/bin/doorstep\""
+grep -qxF "$quoted" "$odd/share/applications/doorstep.desktop" \
+    || fail "the desktop entry for $odd does not quote the program's path: $(grep '^Exec' "$odd/share/applications/doorstep.desktop")"
+rm -rf "$odd"
 
 # play SECONDS: runs the installed game headless from an empty folder, its data in a fresh folder, asks
 # it to quit after SECONDS, and leaves its status in $status and its log in $work/game.log.

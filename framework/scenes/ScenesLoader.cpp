@@ -102,6 +102,7 @@ void ScenesLoader::Create(
 {
     QObject* scene = nullptr;
     if (component->isReady()) {
+        ++_scenesMade;
         scene = component->beginCreate(qmlContext(this));
         if (auto* item = qobject_cast<QQuickItem*>(scene); item != nullptr && _host != nullptr)
             item->setParentItem(_host);

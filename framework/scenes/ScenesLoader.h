@@ -72,6 +72,9 @@ public:
     [[nodiscard]] QQuickItem* Host() const { return _host; }
     void SetHost(QQuickItem* host);
     [[nodiscard]] QObject* ActiveScene() const { return _activeScene; }
+    /// How many scenes this loader has made so far, the one being made included: 1 while the first
+    /// scene of the run starts.
+    [[nodiscard]] int ScenesMade() const { return _scenesMade; }
 
 signals:
     void hostChanged();
@@ -89,6 +92,7 @@ private:
     std::vector<QPointer<tamzo::SceneManagment::SceneSO>> _listed;
     QPointer<QQuickItem> _host;
     QPointer<QObject> _activeScene;
+    int _scenesMade = 0;
 };
 
 } // namespace tamzo::SceneManagment

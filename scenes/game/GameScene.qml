@@ -179,11 +179,12 @@ GameLifetimeScope {
         ResidencePanel { id: home; anchors.fill: parent; skillCheck: dial.skillCheck; inventory: bag.inventory; itemResult: results.itemResult; characterComment: hud.characterComment; sleepOffered: true; onSleepRequested: sleepPanel.sleep.Open() }
         DiaryPanel { id: diaryPanel; anchors.fill: parent; list: list; messageTrigger: message }
         EventPanel { id: eventPanel; anchors.fill: parent }
-        SkillCheckDial { id: dial; anchors.fill: parent }
         ItemResultCard { id: results; anchors.fill: parent }
         BusinessPanel { id: businessPanel; anchors.fill: parent; characterComment: hud.characterComment }
         BusinessCentre { id: businessCentre; anchors.fill: parent }
         NewDayScreen { id: dayScreen; onCloseRequested: newDay.Close() }
+        // Above the new day's card: a shift or a class that runs past six still has its dial in reach.
+        SkillCheckDial { id: dial; anchors.fill: parent }
     }
     StateEffects { id: effects }
     TaxiRide { id: ride; towards: mapPanel.map.otherDistrictStr }

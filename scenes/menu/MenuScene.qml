@@ -22,7 +22,8 @@ MenuLifetimeScope {
             achievements.achievements, face.advert.reward]
     }
     MusicPlayer { music: AudioLibraryKeys.Homeless; onStart: true; startFade: 2 }
-    TransitionPlayerTrigger { onStart: true; transition: CircleTransitionConfigSO { play: TransitionConfigBaseSO.Out; duration: 0.7 } }
+    // Back from a game the menu opens out of the wipe; the first scene of a run shows at once.
+    TransitionPlayerTrigger { onStart: true; afterScene: true; transition: CircleTransitionConfigSO { play: TransitionConfigBaseSO.Out; duration: 0.7 } }
 
     MenuFace {
         id: face

@@ -2,12 +2,13 @@ import QtQuick
 import Doorstep
 import Doorstep.Engine
 
-// One of the game's pictures, `content/art/<kind>/<name>.svg`, drawn sharp at the canvas's scale.
+// One of the game's pictures, `content/art/<kind>/<name>.svg`, drawn sharp at the canvas's scale. It is
+// drawn only while it shows: a closed panel's pictures cost neither the time to load them nor the memory.
 Image {
     id: icon
     property string kind: "ui"
     property string name
-    source: name !== "" ? ContentFiles.Art(kind, name) : ""
+    source: name !== "" && visible ? ContentFiles.Art(kind, name) : ""
     sourceSize: Qt.size(Math.max(1, Math.ceil(width * Theme.pixelScale)), Math.max(1, Math.ceil(height * Theme.pixelScale)))
     fillMode: Image.PreserveAspectFit
     smooth: true

@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPointingDevice>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -31,6 +32,7 @@
 #include <numbers>
 #include <tuple>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace tamzo::Bench {
@@ -38,13 +40,6 @@ namespace tamzo::Bench {
 namespace {
 
 constexpr QSize WINDOW {400, 800};
-
-long long MonotonicNs()
-{
-    return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::steady_clock::now().time_since_epoch())
-                                      .count());
-}
 
 void Report(const char* key, double value)
 {
@@ -63,15 +58,6 @@ long ProcessMemoryKb(const QByteArray& field)
             return line.mid(field.size() + 1).trimmed().split(' ').first().toLong();
     }
     return 0;
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
 /// A fixture of the scenario folder with dry weather for its whole forecast, written where a scenario's
@@ -94,6 +80,39 @@ QString DryFixture(const ProbeOptions& options, const QString& name, const QTemp
         return {};
     out.write(QByteArray::fromStdString(json.dump()));
     return path;
+}
+
+/// A control of the window looked up by name, and looked up again only once it is gone: a probe that asks
+/// after one control frame after frame would otherwise walk the whole scene each time, and weigh on what
+/// it measures.
+class Watched
+{
+public:
+    Watched(QQuickWindow* window, QString name)
+        : _window(window)
+        , _name(std::move(name))
+    { }
+
+    [[nodiscard]] QQuickItem* Get()
+    {
+        if (!_item)
+            _item = Scenario::SceneProbe(_window).Find(_name);
+        return _item;
+    }
+    [[nodiscard]] QQuickWindow* Window() const { return _window; }
+
+private:
+    QQuickWindow* _window;
+    QString _name;
+    QPointer<QQuickItem> _item;
+};
+
+/// The control when it shows and nothing lies over its centre; nothing otherwise.
+QQuickItem* Uncovered(Watched& control)
+{
+    QQuickItem* item = control.Get();
+    const Scenario::SceneProbe probe(control.Window());
+    return item != nullptr && probe.IsShown(item) && probe.CoveringAtCentre(item) == nullptr ? item : nullptr;
 }
 
 /// The scenario driver with the game on a 400 × 800 window; its failures go to the standard error.
@@ -124,9 +143,8 @@ struct Driven
 
     [[nodiscard]] bool Shown(const QString& name) const
     {
-        const Scenario::SceneProbe probe(runner.Window());
-        const QQuickItem* item = probe.Find(name);
-        return item != nullptr && probe.IsShown(item) && probe.CoveringAtCentre(item) == nullptr;
+        Watched control(runner.Window(), name);
+        return Uncovered(control) != nullptr;
     }
 
     /// Taps away what a running game puts in the way now and then: an advert, the new day's card.
@@ -191,22 +209,28 @@ bool RunFor(int ms, const std::function<bool()>& done = nullptr)
     return held;
 }
 
-/// Whether a finger on the named control would reach it now.
+/// The control when a finger on it would reach it now; nothing otherwise.
+QQuickItem* Takes(Watched& control)
+{
+    QQuickItem* item = Uncovered(control);
+    if (item == nullptr || !item->isEnabled())
+        return nullptr;
+    const Scenario::SceneProbe probe(control.Window());
+    return probe.TouchTargetAt(Scenario::SceneProbe::Centre(item)) != nullptr ? item : nullptr;
+}
+
 QQuickItem* Takes(QQuickWindow* window, const QString& name)
 {
-    const Scenario::SceneProbe probe(window);
-    QQuickItem* item = probe.Find(name);
-    if (item == nullptr || !probe.IsShown(item) || !item->isEnabled()
-        || probe.CoveringAtCentre(item) != nullptr)
-        return nullptr;
-    return probe.TouchTargetAt(Scenario::SceneProbe::Centre(item)) != nullptr ? item : nullptr;
+    Watched control(window, name);
+    return Takes(control);
 }
 
 /// A tap in real time on a control, once it takes taps.
 bool RealTap(QQuickWindow* window, const QString& name)
 {
+    Watched control(window, name);
     QQuickItem* item = nullptr;
-    RunFor(10000, [&] { return (item = Takes(window, name)) != nullptr; });
+    RunFor(10000, [&] { return (item = Takes(control)) != nullptr; });
     if (item == nullptr) {
         std::fprintf(stderr, "doorstep-bench: '%s' never took a tap\n", name.toUtf8().constData());
         return false;
@@ -253,6 +277,22 @@ bool DurableWrite(const std::string& folder, const std::string& bytes)
 
 } // namespace
 
+long long MonotonicNs()
+{
+    return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+                                      .count());
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
 int ProbeStart()
 {
     App::Application::Options options;
@@ -261,9 +301,8 @@ int ProbeStart()
     if (!game.Start())
         return 1;
     QQuickWindow* window = game.Window();
-    const bool ready
-        = RunFor(30000, [window] { return Takes(window, QStringLiteral("menu.play")) != nullptr; });
-    if (!ready) {
+    Watched play(window, QStringLiteral("menu.play"));
+    if (!RunFor(30000, [&play] { return Takes(play) != nullptr; })) {
         std::fprintf(stderr, "doorstep-bench: the menu never took taps\n");
         return 1;
     }
@@ -277,12 +316,13 @@ int ProbeScene(const ProbeOptions& options)
     Driven game(options);
     if (!game.Play({"seed 4", "wait 1", "tap menu.play", "wait 0.5"}))
         return 1;
+    Watched money(game.runner.Window(), QStringLiteral("hud.money"));
     QElapsedTimer clock;
     clock.start();
     if (!game.Play({"tap menu.start"}))
         return 1;
     // Frame after frame of simulated time, as fast as they come, until the scene shows and is drawn.
-    for (int frame = 0; !game.Shown(QStringLiteral("hud.money")); ++frame) {
+    for (int frame = 0; !Uncovered(money); ++frame) {
         if (frame > 600) {
             std::fprintf(stderr, "doorstep-bench: the game scene never showed\n");
             return 1;

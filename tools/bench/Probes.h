@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QString>
 
+#include <vector>
+
 namespace tamzo::Bench {
 
 /// What one measuring process is asked to do, and how long it may take over it.
@@ -15,6 +17,11 @@ struct ProbeOptions
     /// Fewer frames, days and seconds: enough to see that the probe works, not to trust its figure.
     bool quick = false;
 };
+
+/// The monotonic clock that the bench, its probes and the floor share, in nanoseconds.
+long long MonotonicNs();
+/// The middle of the values (the mean of the two middle ones for an even count); 0 for none.
+double Median(std::vector<double> values);
 
 // Each probe runs the game in the current process and prints `key value` lines on its standard output;
 // each answers the process's exit code. The program is the Qt application already made.

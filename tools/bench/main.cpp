@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -38,13 +37,6 @@ struct Outcome
     long peakKb = 0;
 };
 
-long long MonotonicNs()
-{
-    return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::steady_clock::now().time_since_epoch())
-                                      .count());
-}
-
 /// Runs a program on a fresh data folder and reads what it prints; nothing when it fails.
 std::optional<Outcome> Measure(const std::vector<std::string>& command)
 {
@@ -66,7 +58,7 @@ std::optional<Outcome> Measure(const std::vector<std::string>& command)
         argv.push_back(const_cast<char*>(part.c_str()));
     argv.push_back(nullptr);
     Outcome outcome;
-    outcome.started = MonotonicNs();
+    outcome.started = tamzo::Bench::MonotonicNs();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -97,15 +89,6 @@ std::optional<Outcome> Measure(const std::vector<std::string>& command)
             outcome.values[line.substr(0, space)] = std::strtod(line.c_str() + space + 1, nullptr);
     }
     return outcome;
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
 int Usage()
@@ -153,7 +136,7 @@ struct Bench
             if (const auto it = outcome.values.find(key); it != outcome.values.end())
                 values.push_back(it->second);
         }
-        return Median(values);
+        return tamzo::Bench::Median(values);
     }
 
     /// Seconds from each process's start to its `ready` line.
@@ -164,7 +147,7 @@ struct Bench
             if (const auto it = outcome.values.find("ready"); it != outcome.values.end())
                 values.push_back((it->second - static_cast<double>(outcome.started)) / 1e9);
         }
-        return Median(values);
+        return tamzo::Bench::Median(values);
     }
 
     static double MedianPeak(const std::vector<Outcome>& outcomes)
@@ -173,7 +156,7 @@ struct Bench
         values.reserve(outcomes.size());
         for (const auto& outcome : outcomes)
             values.push_back(static_cast<double>(outcome.peakKb));
-        return Median(values);
+        return tamzo::Bench::Median(values);
     }
 
     static void Print(const char* name, double value)

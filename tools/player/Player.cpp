@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,15 @@ constexpr int KOLTSEVAYA = 1;
 
 /// The cheapest meal on the menu of the canteen, which every new character can walk to.
 constexpr int CHEAPEST_MEAL = 40;
+/// What a purchase leaves in the pocket: two days of meals.
+constexpr int RESERVE = 300;
+/// What a street business costs, in the game's own figures: the phone, the registration fee, the
+/// soup for the street that buys its reputation, the first business and the taxi fare.
+constexpr int PHONE_PRICE = 2500;
+constexpr int REGISTRATION = 2500;
+constexpr int REPUTATION_PRICE = 1500;
+constexpr int BUSINESS_PRICE = 5000;
+constexpr int TAXI = 150;
 
 const char* const DIFFICULTIES[] = {"easy", "normal", "hard"};
 const QString EDUCATIONS[] = {QStringLiteral("no education"), QStringLiteral("school"),
@@ -50,6 +60,7 @@ Player::Player(Options options)
 {
     _record.seed = _options.seed;
     _record.difficulty = QString::fromLatin1(DIFFICULTIES[_options.difficulty]);
+    ReadClothes();
     QFile file(_options.content.filePath(QStringLiteral("assets/JobsDictSO.json")));
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -74,6 +85,37 @@ Player::Player(Options options)
             info.perHour = job.value("StartSalary", 0) / (visits * minutes / 60.0);
             _jobs[info.key] = info;
         }
+    }
+}
+
+void Player::ReadClothes()
+{
+    // What each garment keeps warm and where it goes; the market on the river side sells some.
+    const auto read = [this](const char* name) {
+        QFile file(_options.content.filePath(QString::fromLatin1(name)));
+        if (!file.open(QIODevice::ReadOnly))
+            return Engine::Json::object();
+        auto json = Engine::Json::parse(file.readAll().toStdString(), nullptr, false);
+        return json.is_discarded() ? Engine::Json::object() : json;
+    };
+    const auto items = read("assets/ItemsDictSO.json");
+    const auto shops = read("assets/ShopsDictSO.json");
+    const Engine::Json market = shops.contains("Zadizora")
+        ? shops["Zadizora"].value("Items", Engine::Json::object())
+        : Engine::Json::object();
+    const std::map<std::string, int> wearing {
+        {"WearToHead", 0}, {"WearToBody", 1}, {"WearToLeg", 2}, {"WearToFeet", 3}};
+    for (const auto& [key, item] : items.items()) {
+        const auto slot = wearing.find(item.value("Action", std::string()));
+        if (slot == wearing.end())
+            continue;
+        Cloth cloth;
+        cloth.key = QString::fromStdString(key);
+        cloth.slot = slot->second;
+        cloth.price = item.value("Price", 0);
+        cloth.warmth = item.contains("Attributes") ? item["Attributes"].value("Temperature", 0.0) : 0.0;
+        cloth.sold = market.contains(key);
+        _clothes[cloth.key] = cloth;
     }
 }
 
@@ -119,15 +161,34 @@ bool Player::Tappable(const QString& name)
         return false;
     const Scenario::SceneProbe probe(_runner->Window());
     QQuickItem* item = probe.Find(name);
+    // A greyed-out button shows, but a tap on it does nothing.
+    if (const QVariant interactable = item->property("interactable");
+        interactable.isValid() && !interactable.toBool())
+        return false;
     return probe.CoveringAtCentre(item) == nullptr
         && probe.TouchTargetAt(Scenario::SceneProbe::Centre(item)) != nullptr;
+}
+
+bool Player::Reachable(const QString& name)
+{
+    if (Tappable(name))
+        return true;
+    // Further down its list, clipped: a tap scrolls to it.
+    const QQuickItem* item = Scenario::SceneProbe(_runner->Window()).Find(name);
+    if (item == nullptr || !item->isVisible() || !item->isEnabled() || Shown(name))
+        return false;
+    const QVariant interactable = item->property("interactable");
+    return !interactable.isValid() || interactable.toBool();
 }
 
 bool Player::Tap(const QString& name)
 {
     // A control further down a list is scrolled to by the driver; one that does not show is not tapped.
-    if (!Shown(name))
-        return false;
+    if (!Shown(name)) {
+        const QQuickItem* item = Scenario::SceneProbe(_runner->Window()).Find(name);
+        if (item == nullptr || !item->isVisible())
+            return false;
+    }
     const bool tapped = Run(QStringLiteral("tap"), {name});
     _realSeconds += 3 * Scenario::SimulatedTime::FRAME;
     return tapped;
@@ -252,6 +313,16 @@ Record Player::Play()
         }
         if (!Step())
             Pass(20);
+        // The clock has stood for a while: something holds it that the player does not know how to close.
+        const long now = Clock(State());
+        _stood = now == _lastClock ? _stood + 1 : 0;
+        _lastClock = now;
+        if (_stood == 20 && _options.verbose) {
+            for (const auto& line : Scenario::SceneProbe(_runner->Window()).Dump()) {
+                if (line.contains(QLatin1String("[tap")))
+                    Log(QStringLiteral("stood still: %1").arg(line));
+            }
+        }
     }
     _runner->Stop();
     _runner.reset();
@@ -318,13 +389,18 @@ void Player::Earned(const QString& rung, int before, long minutesBefore)
 bool Player::CloseAll()
 {
     // What a player closes to get back to the main screen: letters, dialogs, panels.
+    bool signedOnce = false;
     for (int i = 0; i < 12; ++i) {
         bool closed = false;
         for (const char* name : {"advert.close", "newDay.close", "dialog.ok", "letter.sign", "letter.close",
                  "dialog.no", "contract.close", "enrol.close", "place.close", "home.close", "sleep.close",
-                 "jobs.close", "study.close", "centre.close", "business.close", "phone.close", "shop.close",
-                 "map.close", "bag.close", "search.close"}) {
+                 "jobs.close", "study.close", "centre.close", "business.close", "phone.back", "item.scrim",
+                 "list.close", "map.close", "bag.close", "search.close"}) {
+            // A letter is signed where it asks for it; a notice that the signature does not close is closed.
+            if (name == std::string_view("letter.sign") && signedOnce)
+                continue;
             if (Tappable(QString::fromLatin1(name))) {
+                signedOnce = signedOnce || name == std::string_view("letter.sign");
                 Tap(QString::fromLatin1(name));
                 Wait(name == std::string_view("letter.sign") ? 1.0 : 0.6);
                 closed = true;
@@ -402,13 +478,14 @@ bool Player::OpenTab(const QString& category)
 
 QString Player::Bars(const Engine::Json& state) const
 {
-    return QStringLiteral("health %1 satiety %2 cheer %3 joy %4 warmth %5, %6 c.")
+    return QStringLiteral("day %7: health %1 satiety %2 cheer %3 joy %4 warmth %5, %6 c.")
         .arg(Attribute(state, HEALTH), 0, 'f', 0)
         .arg(Attribute(state, SATIETY), 0, 'f', 0)
         .arg(Attribute(state, CHEER), 0, 'f', 0)
         .arg(Attribute(state, JOY), 0, 'f', 0)
         .arg(Attribute(state, WARMTH), 0, 'f', 0)
-        .arg(Money(state));
+        .arg(Money(state))
+        .arg(Day(state));
 }
 
 bool Player::Step()
@@ -430,13 +507,15 @@ bool Player::Step()
         return true;
     if ((cheer < 22 || (night && cheer < 75)) && Sleep(state))
         return true;
+    if (Clock(state) - _dressLooked >= 12 * 60 && Dress(state))
+        return true;
     // A rest out of the wind helps for a while; between rests the pocket is filled, or nothing
     // ever buys the next meal.
     if ((warmth < 35 || health < 35) && Clock(state) - _warmedAt >= 180 && WarmUp(state)) {
         _warmedAt = Clock(state);
         return true;
     }
-    if (joy < 40 && Unwind(state))
+    if (joy < 20 && Unwind(state))
         return true;
     return Earn(state);
 }
@@ -451,25 +530,16 @@ bool Player::Eat(const Engine::Json& state)
         return false;
     const QString place = Shown(QStringLiteral("food.canteen")) ? QStringLiteral("food.canteen")
                                                                 : QStringLiteral("food.fastFood");
-    if (!Tap(place))
+    if (!Visit(QStringLiteral("Food"), place, QStringLiteral("place.action0")))
         return false;
-    Resolve();
-    if (!WaitFor(QStringLiteral("place.action0"), 4))
-        return false;
-    // The most filling dish the pocket allows, keeping something back for tomorrow.
-    const double satiety = Attribute(state, SATIETY);
-    int chosen = 0;
-    if (money >= 600 || satiety < 10)
-        chosen = money >= 150 ? 2 : (money >= 50 ? 1 : 0);
-    else if (money >= 120)
-        chosen = 1;
+    // The first dish is the cheapest for what it fills (the canteen's soup, which warms too): helpings of
+    // it until the belly is nearly full, while the pocket keeps something for the next meal.
     const int before = money;
-    Tap(QStringLiteral("place.action%1").arg(chosen));
+    Tap(QStringLiteral("place.action0"));
     Wait(0.5);
-    // A second and a third helping, while the belly has room and the pocket something left.
-    for (int more = 0; more < 2 && Attribute(State(), SATIETY) < 70 && Money(State()) >= 2 * CHEAPEST_MEAL;
+    for (int more = 0; more < 5 && Attribute(State(), SATIETY) < 85 && Money(State()) >= 2 * CHEAPEST_MEAL;
          ++more) {
-        Tap(QStringLiteral("place.action%1").arg(chosen));
+        Tap(QStringLiteral("place.action0"));
         Wait(0.5);
     }
     Wait(0.3);
@@ -480,24 +550,54 @@ bool Player::Eat(const Engine::Json& state)
     return paid > 0;
 }
 
+bool Player::Visit(const QString& category, const QString& row, const QString& control)
+{
+    // The row walks (or rides) to the place; its panel opens on arrival.
+    if (!OpenTab(category) || !Tap(row))
+        return false;
+    Resolve();
+    for (double waited = 0.0; waited < 4.0; waited += 0.25) {
+        // Shown, or further down its panel's list, where a tap scrolls to it.
+        if (Reachable(control))
+            return true;
+        Wait(0.25);
+    }
+    Log(QStringLiteral("%1: %2 did not open").arg(row, control));
+    CloseAll();
+    return false;
+}
+
+bool Player::Act(const QString& control, const QString& done)
+{
+    // What the control starts takes its time; then whatever it leaves open is closed.
+    if (!WaitFor(control, 3) || !Tappable(control))
+        return false;
+    Tap(control);
+    Wait(3);
+    Resolve();
+    Log(done);
+    CloseAll();
+    return true;
+}
+
+bool Player::SleepHere(const QString& done)
+{
+    if (!Tappable(QStringLiteral("main.sleep")))
+        return false;
+    Tap(QStringLiteral("main.sleep"));
+    return Act(QStringLiteral("sleep.sleep"), done);
+}
+
 bool Player::Sleep(const Engine::Json& state)
 {
     if (const auto room = Room(state);
         room && room->first == District(state) && room->first == RIDEZIZORAVIV) {
         // The rented bed: walk there and sleep in it.
-        if (OpenTab(QStringLiteral("Homelessing")) && Tap(QStringLiteral("street.shelter"))) {
-            Resolve();
-            if (WaitFor(QStringLiteral("home.sleep"), 4) && Tappable(QStringLiteral("home.sleep"))) {
-                Tap(QStringLiteral("home.sleep"));
-                if (WaitFor(QStringLiteral("sleep.sleep"), 3)) {
-                    Tap(QStringLiteral("sleep.sleep"));
-                    Wait(3);
-                    Resolve();
-                    Log(QStringLiteral("slept in the room"));
-                    CloseAll();
-                    return true;
-                }
-            }
+        if (Visit(QStringLiteral("Homelessing"), QStringLiteral("street.shelter"),
+                QStringLiteral("home.sleep"))) {
+            Tap(QStringLiteral("home.sleep"));
+            if (Act(QStringLiteral("sleep.sleep"), QStringLiteral("slept in the room")))
+                return true;
             CloseAll();
         }
     }
@@ -507,33 +607,22 @@ bool Player::Sleep(const Engine::Json& state)
     if (!WaitFor(QStringLiteral("sleep.sleep"), 3))
         return false;
     if (Tappable(QStringLiteral("sleep.goHome"))) {
+        // Home first: the stairs are out of the wind.
         Tap(QStringLiteral("sleep.goHome"));
         Wait(0.5);
         Resolve();
         if (!WaitFor(QStringLiteral("sleep.sleep"), 3)) {
             CloseAll();
-            if (!Tappable(QStringLiteral("main.sleep")))
-                return false;
-            Tap(QStringLiteral("main.sleep"));
-            if (!WaitFor(QStringLiteral("sleep.sleep"), 3))
-                return false;
+            return SleepHere(QStringLiteral("slept"));
         }
     }
-    Tap(QStringLiteral("sleep.sleep"));
-    Wait(3);
-    Resolve();
-    Log(QStringLiteral("slept"));
-    CloseAll();
-    return true;
+    return Act(QStringLiteral("sleep.sleep"), QStringLiteral("slept"));
 }
 
 bool Player::Unwind(const Engine::Json& state)
 {
     (void)state;
-    if (!OpenTab(QStringLiteral("Mood")) || !Tap(QStringLiteral("mood.park")))
-        return false;
-    Resolve();
-    if (!WaitFor(QStringLiteral("place.action0"), 4))
+    if (!Visit(QStringLiteral("Mood"), QStringLiteral("mood.park"), QStringLiteral("place.action0")))
         return false;
     Tap(QStringLiteral("place.action0"));
     Wait(0.5);
@@ -544,30 +633,142 @@ bool Player::Unwind(const Engine::Json& state)
 
 bool Player::WarmUp(const Engine::Json& state)
 {
-    (void)state;
-    // Home: out of the wind, a rest on the stairs.
-    if (OpenTab(QStringLiteral("Homelessing")) && Tappable(QStringLiteral("street.home"))) {
+    // The rented room when there is one; else home: out of the wind, a rest on the stairs.
+    if (const auto room = Room(state); room && room->first == District(state) && room->first == RIDEZIZORAVIV
+        && Visit(
+            QStringLiteral("Homelessing"), QStringLiteral("street.shelter"), QStringLiteral("home.sleep"))) {
+        Tap(QStringLiteral("home.sleep"));
+        if (Act(QStringLiteral("sleep.sleep"), QStringLiteral("warmed up in the room")))
+            return true;
+        CloseAll();
+    }
+    if (OpenTab(QStringLiteral("Homelessing")) && Reachable(QStringLiteral("street.home"))) {
         Tap(QStringLiteral("street.home"));
         Resolve();
         Wait(0.5);
         CloseAll();
     }
-    if (!Tappable(QStringLiteral("main.sleep")))
+    return SleepHere(QStringLiteral("warmed up at home"));
+}
+
+bool Player::Buy(const QString& item)
+{
+    // One piece from the open shop's shelves, at the price its row shows, if the pocket keeps its reserve.
+    const QString offer = QStringLiteral("shop.offer.") + item;
+    if (Scenario::SceneProbe(_runner->Window()).Find(offer + QStringLiteral(".buy")) == nullptr)
         return false;
-    Tap(QStringLiteral("main.sleep"));
-    if (!WaitFor(QStringLiteral("sleep.sleep"), 3))
+    // "Price 1,012 c. (-15%)": the figure before the currency.
+    const auto figure
+        = QRegularExpression(QStringLiteral("(\\d[\\d,]*)")).match(Text(offer + QStringLiteral(".price")));
+    const int price = figure.hasMatch() ? figure.captured(1).remove(u',').toInt() : 0;
+    const int before = Money(State());
+    if (price <= 0 || price + RESERVE > before)
         return false;
-    Tap(QStringLiteral("sleep.sleep"));
-    Wait(3);
-    Resolve();
-    Log(QStringLiteral("warmed up at home"));
+    Tap(offer + QStringLiteral(".buy"));
+    if (WaitFor(QStringLiteral("dialog.yes"), 2))
+        Tap(QStringLiteral("dialog.yes"));
+    Wait(2.5);
+    const bool bought = Money(State()) < before;
+    Log(QStringLiteral("bought %1 for %2: %3").arg(item).arg(price).arg(bought ? "yes" : "no"));
+    return bought;
+}
+
+bool Player::UseFromBag(const QString& item, const QString& unless)
+{
+    // The item's card in the bag; its button wears, equips or uses it, unless it already says `unless`.
+    Tap(QStringLiteral("main.bag"));
+    Wait(1);
+    const QString tile = QStringLiteral("bag.tile.") + item;
+    bool used = false;
+    if (WaitFor(tile, 2)) {
+        Tap(tile);
+        Wait(0.5);
+        if (unless.isEmpty() || Text(QStringLiteral("item.use")) != unless) {
+            used = Tap(QStringLiteral("item.use"));
+            Wait(0.5);
+        }
+    }
+    return used;
+}
+
+bool Player::Dress(const Engine::Json& state)
+{
+    // Looked at twice a day: a worn-out garment is gone from its slot, and a warmer one is worth its
+    // price once the pocket can spare it beside the next days' food.
+    _dressLooked = Clock(state);
+    if (District(state) != RIDEZIZORAVIV)
+        return false;
+    const auto& worn = state["Player"]["Inventory"]["Clothes"];
+    const int money = Money(state);
+    const Cloth* wanted = nullptr;
+    double gain = 0.0;
+    for (int slot = 0; slot < 4; ++slot) {
+        const std::string key = std::to_string(slot);
+        const Cloth* current = nullptr;
+        if (worn.contains(key)) {
+            const auto it = _clothes.find(QString::fromStdString(worn[key].value("Type", std::string())));
+            current = it == _clothes.end() ? nullptr : &it->second;
+        }
+        for (const auto& [type, cloth] : _clothes) {
+            if (cloth.slot != slot || !cloth.sold || cloth.price + RESERVE > money
+                || (current != nullptr && current->key == cloth.key))
+                continue;
+            // An empty slot counts double: the body's warmth is what keeps the character alive.
+            // One nearly worn through counts for nothing: it goes any day now.
+            const bool wornOut = worn.contains(key) && worn[key].value("Durabilty", 1.0) < 0.1;
+            const double have = current == nullptr ? -cloth.warmth : (wornOut ? 0.0 : current->warmth);
+            const double more = cloth.warmth - have;
+            if (more > 0.005 && more > gain) {
+                gain = more;
+                wanted = &cloth;
+            }
+        }
+    }
+    if (wanted == nullptr) {
+        Log(QStringLiteral("dressed well enough: %1").arg(QString::fromStdString(worn.dump())));
+        return false;
+    }
+    if (!Visit(QStringLiteral("Homelessing"), QStringLiteral("street.market"), QStringLiteral("list.close")))
+        return false;
+    // The stall's own stock: the warmest thing for the slot that the pocket affords.
+    const Cloth* bought = nullptr;
+    std::vector<const Cloth*> choice;
+    for (const auto& [type, cloth] : _clothes) {
+        if (cloth.slot == wanted->slot && cloth.sold && cloth.warmth >= wanted->warmth - 0.008)
+            choice.push_back(&cloth);
+    }
+    std::sort(
+        choice.begin(), choice.end(), [](const Cloth* a, const Cloth* b) { return a->warmth > b->warmth; });
+    for (const Cloth* cloth : choice) {
+        if (Buy(cloth->key)) {
+            bought = cloth;
+            break;
+        }
+    }
     CloseAll();
+    if (bought == nullptr) {
+        Log(QStringLiteral("nothing warm at the market for the %1").arg(wanted->slot));
+        return false;
+    }
+    // Put on from the bag: the new garment's card wears it, the old one goes into the bag.
+    UseFromBag(bought->key, QStringLiteral("Take off"));
+    Log(QStringLiteral("bought and put on: %1").arg(bought->key));
     return true;
 }
 
 bool Player::Earn(const Engine::Json& state)
 {
     const long now = Clock(state);
+    // Hungry with an empty pocket: the street's change buys the next meal before anything else.
+    // A class a day first: missed ones end the course.
+    if (now - _studyLooked >= 60 && Study(state))
+        return true;
+    // With a contract the next shift comes next while the character is fresh: its salary is the most.
+    const bool contract = state["Player"]["Job"].value("IsWorking", false);
+    if (contract && Attribute(state, CHEER) > 35 && now - _jobsLooked >= 30 && Jobs(state))
+        return true;
+    if (Money(state) < CHEAPEST_MEAL && Attribute(state, SATIETY) < 30 && Beg())
+        return true;
     if (now - _studyLooked >= 60 && Study(state))
         return true;
     if (Rent(state))
@@ -640,16 +841,15 @@ bool Player::Beg()
 bool Player::Jobs(const Engine::Json& state)
 {
     _jobsLooked = Clock(state);
-    if (!OpenTab(QStringLiteral("Job")) || !Tap(QStringLiteral("job.centre")))
-        return false;
-    if (!WaitFor(QStringLiteral("jobs.search"), 3))
+    if (!Visit(QStringLiteral("Job"), QStringLiteral("job.centre"), QStringLiteral("jobs.close")))
         return false;
     const auto& job = state["Player"]["Job"];
     const int before = Money(state);
     const long started = Clock(state);
     if (job.value("IsWorking", false)) {
         const QString rung = QStringLiteral("contract (%1)").arg(_heldEducation);
-        if (!Tappable(QStringLiteral("jobs.goToWork"))) {
+        if (!Reachable(QStringLiteral("jobs.goToWork"))) {
+            Log(QStringLiteral("jobs: no way to work"));
             CloseAll();
             return false;
         }
@@ -665,7 +865,7 @@ bool Player::Jobs(const Engine::Json& state)
         return true;
     }
     // The search is free: a few looks fill the list.
-    for (int i = 0; i < 4 && Tappable(QStringLiteral("jobs.search")); ++i) {
+    for (int i = 0; i < 4 && Reachable(QStringLiteral("jobs.search")); ++i) {
         Tap(QStringLiteral("jobs.search"));
         Wait(0.2);
     }
@@ -697,7 +897,7 @@ bool Player::Jobs(const Engine::Json& state)
     // A contract that pays better than odd jobs is signed: its shifts come as the days allow.
     if (bestFull != nullptr && (bestPart == nullptr || bestFull->perHour >= bestPart->perHour * 0.9)) {
         Tap(QStringLiteral("jobs.") + bestFull->key);
-        if (WaitFor(QStringLiteral("contract.sign"), 3) && Tappable(QStringLiteral("contract.sign"))) {
+        if (WaitFor(QStringLiteral("contract.sign"), 3) && Reachable(QStringLiteral("contract.sign"))) {
             Tap(QStringLiteral("contract.sign"));
             Wait(1.2);
             if (State()["Player"]["Job"].value("IsWorking", false)) {
@@ -743,8 +943,11 @@ bool Player::Study(const Engine::Json& state)
         Log(QStringLiteral("study: the panel did not open"));
         return false;
     }
+    // Classes first: missed ones end the course. Then the test's and the exam's preparation, whose
+    // buttons grey out when it is full; the pass is as likely as the preparation is full, so the exam is
+    // sat after it.
     for (const char* action :
-        {"GoToExam", "GoToExamRetake", "PrepareForIntermediateWork", "GoToStudy", "PrepareForLastExam"}) {
+        {"GoToStudy", "PrepareForIntermediateWork", "PrepareForLastExam", "GoToExamRetake", "GoToExam"}) {
         const QString name = QStringLiteral("study.action.") + QString::fromLatin1(action);
         if (!Tappable(name))
             continue;
@@ -762,7 +965,7 @@ bool Player::Study(const Engine::Json& state)
     if (education < 3) {
         const char* level = std::array {"School", "College", "University"}[education];
         const QString name = QStringLiteral("study.enroll.") + QString::fromLatin1(level);
-        if (Tappable(name)) {
+        if (Reachable(name)) {
             Tap(name);
             if (WaitFor(QStringLiteral("enrol.start"), 3) && Tappable(QStringLiteral("enrol.start"))) {
                 const auto before = State()["Player"]["Study"];
@@ -795,15 +998,10 @@ std::optional<std::pair<int, int>> Player::Room(const Engine::Json& state) const
 bool Player::Rent(const Engine::Json& state)
 {
     // The shelter's room, once a week's rent leaves enough for food.
-    if (Room(state) || District(state) != RIDEZIZORAVIV || Money(state) < 2500 + 600)
+    if (Room(state) || District(state) != RIDEZIZORAVIV || Money(state) < 2500 + RESERVE)
         return false;
-    if (!OpenTab(QStringLiteral("Homelessing")) || !Tap(QStringLiteral("street.shelter")))
+    if (!Visit(QStringLiteral("Homelessing"), QStringLiteral("street.shelter"), QStringLiteral("home.rent")))
         return false;
-    Resolve();
-    if (!WaitFor(QStringLiteral("home.rent"), 4) || !Tappable(QStringLiteral("home.rent"))) {
-        CloseAll();
-        return false;
-    }
     Tap(QStringLiteral("home.rent"));
     if (WaitFor(QStringLiteral("dialog.yes"), 2)) {
         Tap(QStringLiteral("dialog.yes"));
@@ -817,16 +1015,107 @@ bool Player::Rent(const Engine::Json& state)
 
 bool Player::Business(const Engine::Json& state)
 {
+    // A street business: a phone from the flea market, its bank account filled, the registration and
+    // street reputation bought at the business centre on the ring road, and the business opened there.
+    // It starts once the pocket holds all of it beside a week's rent and food, and is done in one go.
     _businessLooked = Clock(state);
-    return false;
+    const auto& player = state["Player"];
+    if (!player["Buisness"]["Buisnesses"].empty() || !Room(state) || Education(state) < 1)
+        return false;
+    const bool registered = player["Buisness"].value("IsUnlocked", false);
+    const int account = player["DidAdorir"].value("Money", 0);
+    const int cost = (registered ? 0 : REGISTRATION + REPUTATION_PRICE) + BUSINESS_PRICE + 2 * TAXI;
+    bool phone = false;
+    for (const auto& item : player["Inventory"]["Storage"])
+        phone = phone || item.value("Type", std::string()) == "DidAdorirL1";
+    if (Money(state) + account < cost + (phone ? 0 : PHONE_PRICE) + 2500 + RESERVE)
+        return false;
+    if (!phone) {
+        if (District(state) != RIDEZIZORAVIV
+            || !Visit(QStringLiteral("Homelessing"), QStringLiteral("street.fleaMarket"),
+                QStringLiteral("list.close")))
+            return false;
+        phone = Buy(QStringLiteral("DidAdorirL1"));
+        CloseAll();
+        if (!phone) {
+            Log(QStringLiteral("business: no phone at the flea market today"));
+            return false;
+        }
+    }
+    // The fee and the reputation are paid from the account: the phone moves the money there.
+    const int deposit = registered ? 0 : REGISTRATION + REPUTATION_PRICE - account;
+    if (deposit > 0) {
+        if (!UseFromBag(QStringLiteral("DidAdorirL1")) || !WaitFor(QStringLiteral("phone.app.GopBank"), 6)) {
+            Log(QStringLiteral("business: the phone did not start"));
+            CloseAll();
+            return false;
+        }
+        Tap(QStringLiteral("phone.app.GopBank"));
+        Wait(0.5);
+        Tap(QStringLiteral("phone.amount"));
+        Run(QStringLiteral("type"), {QString::number(deposit)});
+        Tap(QStringLiteral("phone.deposit"));
+        Wait(0.5);
+        Tap(QStringLiteral("phone.back"));
+        Tap(QStringLiteral("phone.back"));
+        Wait(0.5);
+        CloseAll();
+        Log(QStringLiteral("business: deposited %1, the account holds %2")
+                .arg(deposit)
+                .arg(State()["Player"]["DidAdorir"].value("Money", 0)));
+    }
+    if (!GoToDistrict(KOLTSEVAYA))
+        return false;
+    if (!registered
+        && Visit(QStringLiteral("Business"), QStringLiteral("businesses.centre"),
+            QStringLiteral("centre.action0"))) {
+        // Registering: the first action, then its fee.
+        Tap(QStringLiteral("centre.action0"));
+        Wait(0.5);
+        Tap(QStringLiteral("centre.action0"));
+        Wait(2);
+        if (WaitFor(QStringLiteral("dialog.ok"), 2))
+            Tap(QStringLiteral("dialog.ok"));
+        Wait(0.5);
+        // Street reputation: the soup for the street.
+        Tap(QStringLiteral("centre.action1"));
+        Wait(0.5);
+        Tap(QStringLiteral("centre.action0"));
+        Wait(2);
+        CloseAll();
+        Log(QStringLiteral("business: registered %1, street reputation %2")
+                .arg(State()["Player"]["Buisness"].value("IsUnlocked", false) ? "yes" : "no")
+                .arg(QString::fromStdString(State()["Player"]["Reputations"].dump())));
+    }
+    bool opened = false;
+    if (OpenTab(QStringLiteral("Business")) && Tap(QStringLiteral("business.CollectingBottles"))
+        && WaitFor(QStringLiteral("business.main"), 3)) {
+        Wait(0.5);
+        Tap(QStringLiteral("business.main"));
+        Wait(2);
+        opened = !State()["Player"]["Buisness"]["Buisnesses"].empty();
+        Log(QStringLiteral("business: %1").arg(opened ? "opened" : Text(QStringLiteral("business.main"))));
+    }
+    CloseAll();
+    GoToDistrict(RIDEZIZORAVIV);
+    return opened;
 }
 
 bool Player::GoToDistrict(int district)
 {
-    (void)district;
-    (void)RIDEZIZORAVIV;
-    (void)KOLTSEVAYA;
-    return false;
+    // The taxi from the map: a ride to the other district for its fare.
+    if (District(State()) == district)
+        return true;
+    if (!Tap(QStringLiteral("main.map")) || !WaitFor(QStringLiteral("map.taxi"), 3))
+        return false;
+    Tap(QStringLiteral("map.taxi"));
+    Wait(1);
+    Resolve();
+    Wait(1);
+    CloseAll();
+    const bool there = District(State()) == district;
+    Log(QStringLiteral("taxi to district %1: %2").arg(district).arg(there ? "there" : "not there"));
+    return there;
 }
 
 } // namespace tamzo::Player

@@ -66,6 +66,8 @@ private:
     bool Tap(const QString& name);
     bool Shown(const QString& name);
     bool Tappable(const QString& name);
+    /// Tappable, or further down a list that a tap scrolls.
+    bool Reachable(const QString& name);
     QString Text(const QString& name);
     void Wait(double seconds);
     /// Lets game minutes pass while nothing needs the player (the clock runs on the main screen).
@@ -95,6 +97,12 @@ private:
     bool StartGame();
     bool OpenTab(const QString& category);
     bool CloseAll();
+    /// Walks to a place by a row of a category page; true once `control` of its panel can be tapped.
+    bool Visit(const QString& category, const QString& row, const QString& control);
+    /// Taps `control`, lets what it starts run, and closes what it leaves open; `done` is logged.
+    bool Act(const QString& control, const QString& done);
+    /// Sleeps where the character stands.
+    bool SleepHere(const QString& done);
 
     // What a careful player does.
     bool Step();
@@ -102,6 +110,13 @@ private:
     bool Sleep(const Engine::Json& state);
     bool Unwind(const Engine::Json& state);
     bool WarmUp(const Engine::Json& state);
+    /// Replaces a worn-out garment, or a thin one, from the market.
+    bool Dress(const Engine::Json& state);
+    void ReadClothes();
+    /// Buys one `item` in the open shop.
+    bool Buy(const QString& item);
+    /// Opens the bag and taps the button of `item`'s card, unless the button says `unless`.
+    bool UseFromBag(const QString& item, const QString& unless = {});
     bool Earn(const Engine::Json& state);
     bool Beg();
     bool Jobs(const Engine::Json& state);
@@ -124,7 +139,20 @@ private:
         double perHour = 0.0;
     };
 
+    /// A garment: its body slot (0 head, 1 body, 2 legs, 3 feet), price and warmth a minute.
+    struct Cloth
+    {
+        QString key;
+        int slot = 0;
+        int price = 0;
+        double warmth = 0.0;
+        /// The river side's market has it on its shelves, some days.
+        bool sold = false;
+    };
+
     Options _options;
+    std::map<QString, Cloth> _clothes;
+    long _dressLooked = -10000;
     std::map<QString, Info> _jobs;
     /// The education the held contract asks for: the rung its pay is counted in.
     QString _heldEducation;
@@ -140,6 +168,9 @@ private:
     long _businessLooked = -10000;
     long _warmedAt = -1000;
     bool _gameOver = false;
+    /// The clock at the last step, and for how many steps it has not moved.
+    long _lastClock = -1;
+    int _stood = 0;
     /// A contract's salary has come in.
     bool _contractPaid = false;
 };

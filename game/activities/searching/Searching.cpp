@@ -103,15 +103,8 @@ SearchingModeData* Searching::Info(Mode mode) const
 
 void Searching::Initialize()
 {
+    // The games' pools fill ahead the first time a game is played, not with the scene.
     ResetDrops();
-    for (const auto& [mode, info] : _modesInfo) {
-        if (info && info->Pool)
-            info->Pool->Preload();
-    }
-    if (_trashpilePrefab)
-        _trashpilePrefab->Preload();
-    if (_itemPool)
-        _itemPool->Preload();
     _valueCollected.Skip(1).Subscribe(this, [this] { OnCollectedUpdated(); });
     _save->World->Time().Subscribe(this, &Searching::UpdateTime);
 }

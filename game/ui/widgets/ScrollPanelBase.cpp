@@ -20,8 +20,7 @@ void ScrollPanelBase::Start()
                 Engine::SceneLog::Describe(this)
                     + QStringLiteral(": the content has no panel header '%1'").arg(_scrollPanelConfigName));
     }
-    if (_pool)
-        _pool->Preload();
+    // The rows' pool fills ahead the first time the panel opens, not with the scene.
 }
 
 void ScrollPanelBase::Open()

@@ -5,9 +5,11 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tamzo::UI {
 
@@ -101,16 +103,39 @@ void UILine::paint(QPainter* painter)
         }
     }
 
+    // The path flattened once into a polyline, with the length run up to each of its corners, so that
+    // every sample below is a short walk rather than a measure of the whole path.
+    const QList<QPolygonF> polygons = path.toSubpathPolygons();
+    if (polygons.isEmpty() || polygons.front().size() < 2)
+        return;
+    const QPolygonF& polyline = polygons.front();
+    std::vector<qreal> runUp(static_cast<std::size_t>(polyline.size()), 0.0);
+    for (qsizetype i = 1; i < polyline.size(); ++i) {
+        const QPointF step = polyline[i] - polyline[i - 1];
+        runUp[static_cast<std::size_t>(i)]
+            = runUp[static_cast<std::size_t>(i - 1)] + std::hypot(step.x(), step.y());
+    }
+    const qreal length = runUp.back();
+    std::size_t corner = 1;
+    const auto pointAt = [&](qreal t) {
+        const qreal along = length * t;
+        while (corner + 1 < runUp.size() && runUp[corner] < along)
+            ++corner;
+        const qreal span = runUp[corner] - runUp[corner - 1];
+        const qreal part = span > 0.0 ? std::clamp((along - runUp[corner - 1]) / span, 0.0, 1.0) : 0.0;
+        const auto index = static_cast<qsizetype>(corner);
+        return polyline[index - 1] + (polyline[index] - polyline[index - 1]) * part;
+    };
+
     // The visible stretch, sampled by length: fine enough that a ring reads as round at any size.
-    const qreal length = path.length();
     const int steps = std::max(2, static_cast<int>(std::ceil(length * (to - from) / 3.0)));
     const qreal w0 = _points.front().width;
     const qreal w1 = _points.back().width;
     painter->setRenderHint(QPainter::Antialiasing);
-    QPointF previous = path.pointAtPercent(from);
+    QPointF previous = pointAt(from);
     for (int i = 1; i <= steps; ++i) {
         const qreal t = from + (to - from) * i / steps;
-        const QPointF point = path.pointAtPercent(t);
+        const QPointF point = pointAt(t);
         QPen pen(Animations::Blend(_startColor, _endColor, static_cast<float>(t)),
             (w0 + (w1 - w0) * t) * _widthScale);
         pen.setCapStyle(_roundCaps || (i > 1 && i < steps) ? Qt::RoundCap : Qt::FlatCap);

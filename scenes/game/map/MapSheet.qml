@@ -25,7 +25,8 @@ Item {
     Image {
         id: picture
         anchors.fill: zone
-        sourceSize: Qt.size(Math.ceil(width * 2 * Theme.pixelScale), Math.ceil(height * 2 * Theme.pixelScale))
+        // The sheet is shown at its size or smaller, never zoomed in: the screen's own pixels are enough.
+        sourceSize: Qt.size(Math.ceil(width * Theme.pixelScale), Math.ceil(height * Theme.pixelScale))
         fillMode: Image.PreserveAspectFit
         smooth: true
     }

@@ -162,9 +162,9 @@ Item {
     SoundPlayer { id: putDown; sound: AudioLibraryKeys.ItemWear }
 
     // What a catch brings, the rarest first: the first row that the catch's roll reaches counts.
-    RollAward { id: banknote; rollRequired: 0.97; awardRange: Qt.point(10, 21); experianceRange: Qt.point(3, 6); sound: coinSound }
-    RollAward { id: handful; rollRequired: 0.8; awardRange: Qt.point(5, 6); experianceRange: Qt.point(1, 3); sound: coinSound }
-    RollAward { id: copper; rollRequired: 0; awardRange: Qt.point(1, 3); experianceRange: Qt.point(0, 2); sound: coinSound }
+    RollAward { id: banknote; rollRequired: 0.97; awardRange: Qt.point(10, 16); experianceRange: Qt.point(3, 6); sound: coinSound }
+    RollAward { id: handful; rollRequired: 0.8; awardRange: Qt.point(3, 5); experianceRange: Qt.point(1, 3); sound: coinSound }
+    RollAward { id: copper; rollRequired: 0; awardRange: Qt.point(1, 2); experianceRange: Qt.point(0, 2); sound: coinSound }
     RollAward { id: crate; rollRequired: 0.9; awardRange: Qt.point(3, 5); experianceRange: Qt.point(2, 4); sound: bottleBig }
     RollAward { id: pair; rollRequired: 0.6; awardRange: Qt.point(2, 3); experianceRange: Qt.point(1, 3); sound: bottleMedium }
     RollAward { id: single; rollRequired: 0; awardRange: Qt.point(1, 2); experianceRange: Qt.point(0, 2); sound: bottleSmall }
@@ -177,8 +177,8 @@ Item {
     }
     ModeData {
         id: beggingMode
-        // About a coin and a half a second, more with charisma.
-        chance: 0.03
+        // About a coin a second, more with charisma: the street feeds, but any work pays better.
+        chance: 0.02
         awards: [banknote, handful, copper]
         gameobject: begging
         draggable: begging.trigger

@@ -7,8 +7,13 @@ namespace tamzo::Gameplay {
 
 void TransitionPlayerTrigger::Start()
 {
-    if (_onStart)
-        Trigger();
+    if (!_onStart)
+        return;
+    if (_afterScene && _scenesLoader && _scenesLoader->ScenesMade() <= 1) {
+        emit end();
+        return;
+    }
+    Trigger();
 }
 
 void TransitionPlayerTrigger::Trigger()
