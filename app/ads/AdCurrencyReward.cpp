@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AnalyticsNames.h"
 #include "game/ui/widgets/Labels.h"
+#include "game/ui/widgets/Texts.h"
 
 namespace tamzo::Ads {
 
@@ -115,7 +116,7 @@ void AdCurrencyReward::OnReward(bool rewarded)
 
 void AdCurrencyReward::ShowMessage(const QString& message)
 {
-    _adaptiveMessage->Show(QString::fromStdString(UI::Localized(message)));
+    _adaptiveMessage->Show(UI::Text(message));
 }
 
 void AdCurrencyReward::StopLoading()

@@ -4,6 +4,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Log.h"
 #include "game/ui/widgets/Labels.h"
+#include "game/ui/widgets/Texts.h"
 
 namespace tamzo::Ads {
 
@@ -37,7 +38,7 @@ void AdRevive::TryRevive()
 
 void AdRevive::ShowMessage(const QString& message)
 {
-    _adaptiveMessage->Show(QString::fromStdString(UI::Localized(message)));
+    _adaptiveMessage->Show(UI::Text(message));
 }
 
 } // namespace tamzo::Ads

@@ -44,7 +44,6 @@ public:
     /// On a computer: locks a free cursor, frees a locked one.
     Q_INVOKABLE void ToggleCursor();
     Q_INVOKABLE void SetCursorMode(tamzo::GameBehaviour::ApplicationBehaviour::CursorLockMode mode);
-    [[nodiscard]] CursorLockMode CursorMode() const { return _cursorMode; }
 
     Engine::Inject<Engine::AudioManager> _audio {this, "audio"};
 

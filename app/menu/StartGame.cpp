@@ -11,6 +11,7 @@
 #include "framework/addons/Extensions.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/ui/widgets/Labels.h"
+#include "game/ui/widgets/Texts.h"
 
 #include <stdexcept>
 
@@ -19,10 +20,6 @@ namespace tamzo::Gameplay {
 namespace {
 using Extensions = Addons::Extensions;
 
-QString Text(const GameData::LocalizedText& text)
-{
-    return QString::fromStdString(UI::Localized(QString::fromStdString(text.ToText())));
-}
 QString FieldText(const QQuickItem* field)
 {
     return field != nullptr ? field->property("text").toString() : QString();
@@ -90,7 +87,7 @@ void StartGame::ShowSeason(GameData::SeasonSO::Season season)
     _season = season;
     const auto& seasons = _seasonsDict->Seasons;
     if (const auto found = seasons.find(season); found != seasons.end())
-        UI::SetText(_seasonTmp, Text(found->second.Name));
+        UI::SetText(_seasonTmp, UI::Text(found->second.Name));
 }
 
 UI::UICharacterInfo* StartGame::Card(int slot) const
@@ -221,8 +218,8 @@ void StartGame::SetDifficulty(Difficulty value)
     const auto* difficulty = DifficultyConfig();
     // The bold tag stays open to the end of the label.
     UI::SetText(_difficultyTmp,
-        QString::fromStdString(UI::Localized(_difficultyString)) + QStringLiteral(": <b>")
-            + (difficulty != nullptr ? Text(difficulty->Name) : QString()));
+        UI::Text(_difficultyString) + QStringLiteral(": <b>")
+            + (difficulty != nullptr ? UI::Text(difficulty->Name) : QString()));
 }
 
 void StartGame::SwitchDifficulty(int step)
@@ -321,10 +318,9 @@ void StartGame::AskDeleteCharacter()
     const auto name = card != nullptr && card->Save != nullptr
         ? App::PlayerName::Shown(card->Save->Player->Name.Value())
         : QString();
-    _confirmAction->Open(QString::fromStdString(UI::Localized(QStringLiteral("Menu/deleteTitle"))),
+    _confirmAction->Open(UI::Text(QStringLiteral("Menu/deleteTitle")),
         // The name is shown as typed: the dialog's text reads tags, so they are escaped.
-        Engine::RichText::Escape(name) + QStringLiteral("\n")
-            + QString::fromStdString(UI::Localized(QStringLiteral("Menu/deleteText"))),
+        Engine::RichText::Escape(name) + QStringLiteral("\n") + UI::Text(QStringLiteral("Menu/deleteText")),
         UI::ConfirmAction::Type::YesOrNo, QColor(0xC2, 0x45, 0x3A),
         Engine::Callback<bool>(*this, [this](bool yes) {
             if (yes)
@@ -352,7 +348,7 @@ void StartGame::LoadGame()
         if (problem) {
             Engine::Log::Warning("StartGame: slot " + std::to_string(_saveManager->ActiveGameIndex)
                 + " cannot be continued: it refers to " + *problem + ", which this game does not have");
-            _message->Show(QString::fromStdString(UI::Localized(QStringLiteral("Menu/cannotContinue"))));
+            _message->Show(UI::Text(QStringLiteral("Menu/cannotContinue")));
             return;
         }
         for (const auto& stack : App::SlotContentCheck::OddStacks(*save, *_content))

@@ -5,6 +5,7 @@
 #include "framework/services/FirebaseServices.h"
 #include "game/model/save/SlotSave.h"
 #include "game/ui/widgets/Labels.h"
+#include "game/ui/widgets/Texts.h"
 
 #include <QMetaEnum>
 
@@ -289,10 +290,9 @@ void Settings::DeleteAccount()
 
 void Settings::AskDeleteAccount()
 {
-    _confirmAction->Open(QString::fromStdString(UI::Localized(QStringLiteral("Settings/deleteTitle"))),
-        QString::fromStdString(UI::Localized(QStringLiteral("Settings/deleteText"))),
-        UI::ConfirmAction::Type::YesOrNo, QColor(0xC2, 0x45, 0x3A),
-        Engine::Callback<bool>(*this, [this](bool yes) {
+    _confirmAction->Open(UI::Text(QStringLiteral("Settings/deleteTitle")),
+        UI::Text(QStringLiteral("Settings/deleteText")), UI::ConfirmAction::Type::YesOrNo,
+        QColor(0xC2, 0x45, 0x3A), Engine::Callback<bool>(*this, [this](bool yes) {
             if (yes)
                 DeleteAccount();
         }));
@@ -300,7 +300,7 @@ void Settings::AskDeleteAccount()
 
 void Settings::ShowMessage(const QString& message)
 {
-    _message->Show(QString::fromStdString(UI::Localized(message)));
+    _message->Show(UI::Text(message));
 }
 
 void Settings::SetLoading(bool loading)

@@ -144,7 +144,7 @@ std::string LocalizationSystem::GetPlainString(std::string_view table, std::stri
 std::string LocalizationSystem::GetString(
     std::string_view table, std::string_view key, const FormatArguments& arguments)
 {
-    const std::string reference = std::string(table) + "/" + std::string(key);
+    std::string reference = std::string(table) + "/" + std::string(key);
     const std::string* pattern = Lookup(table, key, reference);
     if (pattern == nullptr)
         return reference;

@@ -38,7 +38,7 @@ std::filesystem::path Paths::ContentRoot()
     if (auto fromEnvironment = FromEnvironment("DOORSTEP_CONTENT_DIR"); !fromEnvironment.empty())
         return fromEnvironment;
     if (const auto program = ProgramDir(); !program.empty()) {
-        const auto installed = program.parent_path() / "share" / "doorstep" / "content";
+        auto installed = program.parent_path() / "share" / "doorstep" / "content";
         std::error_code error;
         if (std::filesystem::is_directory(installed, error))
             return installed;

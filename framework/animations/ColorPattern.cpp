@@ -23,7 +23,7 @@ void ColorPattern::PerformMove(bool isInstantly, std::function<void()> onComplet
     const TweenableColor* state = TweenableFloatColors.At(CurrentStateId);
     if (state == nullptr || !_target)
         return;
-    const QColor from = _target->property("color").value<QColor>();
+    const auto from = _target->property("color").value<QColor>();
     const QColor goal = state->Value;
     Tween(
         *state, isInstantly,

@@ -44,7 +44,8 @@ int main(int argc, char* argv[])
     std::fflush(stdout);
     for (int money = game->Money + 1;; ++money) {
         game->Money = money;
-        game->Name = std::string(static_cast<std::size_t>(200 + money % 300), 'a' + money % 26);
+        game->Name
+            = std::string(static_cast<std::size_t>(200 + money % 300), static_cast<char>('a' + money % 26));
         bool answered = false;
         manager.SaveSlot(1, [&](bool ok) { answered = ok; });
         if (!answered)

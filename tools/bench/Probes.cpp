@@ -74,7 +74,7 @@ QString DryFixture(const ProbeOptions& options, const QString& name, const QTemp
     world["PrecipitationTime"] = {{"x", -1}, {"y", -1}};
     for (auto& weather : world["Weathers"])
         weather = 0;
-    const QString path = folder.filePath(name);
+    QString path = folder.filePath(name);
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return {};

@@ -24,8 +24,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 /// What a measuring process printed and used.
@@ -55,6 +53,7 @@ std::optional<Outcome> Measure(const std::vector<std::string>& command)
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const auto& part : command)
         argv.push_back(const_cast<char*>(part.c_str()));
     argv.push_back(nullptr);
@@ -154,6 +153,7 @@ struct Bench
     static double MedianPeak(const std::vector<Outcome>& outcomes)
     {
         std::vector<double> values;
+        values.reserve(outcomes.size());
         for (const auto& outcome : outcomes)
             values.push_back(static_cast<double>(outcome.peakKb));
         return tamzo::Bench::Median(values);

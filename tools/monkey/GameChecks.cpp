@@ -241,11 +241,12 @@ QStringList GameChecks::Differences(const Engine::Json& before, const Engine::Js
               if (lines.size() >= MOST || a == b)
                   return;
               if (a.is_object() && b.is_object()) {
+                  const std::string prefix = path + ".";
                   for (const auto& [key, value] : a.items())
-                      walk(value, b.contains(key) ? b[key] : Engine::Json(), path + "." + key);
+                      walk(value, b.contains(key) ? b[key] : Engine::Json(), prefix + key);
                   for (const auto& [key, value] : b.items()) {
                       if (!a.contains(key))
-                          walk(Engine::Json(), value, path + "." + key);
+                          walk(Engine::Json(), value, prefix + key);
                   }
                   return;
               }

@@ -773,7 +773,7 @@ bool Player::Earn(const Engine::Json& state)
         return true;
     if (Rent(state))
         return true;
-    if (now - _businessLooked >= 24 * 60 && Business(state))
+    if (now - _businessLooked >= 24L * 60 && Business(state))
         return true;
     if (Attribute(state, CHEER) > 35 && now - _jobsLooked >= 30 && Jobs(state))
         return true;

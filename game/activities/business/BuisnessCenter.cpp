@@ -16,6 +16,7 @@
 #include "game/ui/widgets/Labels.h"
 #include "game/ui/widgets/SceneDictionary.h"
 #include "game/ui/widgets/TextWriter.h"
+#include "game/ui/widgets/Texts.h"
 #include "game/ui/widgets/UITextButton.h"
 
 #include <QMetaEnum>
@@ -36,10 +37,6 @@ template <typename E> std::optional<E> FromName(const QString& name)
     return static_cast<E>(value);
 }
 
-QString Word(const QString& reference)
-{
-    return QString::fromStdString(Localized(reference));
-}
 } // namespace
 
 BuisnessCenter::BuisnessCenter(QObject* parent)
@@ -126,17 +123,17 @@ void BuisnessCenter::OnTimeElapsed(int minutes)
 
 QString BuisnessCenter::OpenBuisnessStr() const
 {
-    return QStringLiteral("%1 %2").arg(_openBuisness).arg(Word(_currency));
+    return QStringLiteral("%1 %2").arg(_openBuisness).arg(UI::Text(_currency));
 }
 
 QString BuisnessCenter::InvestPaymentStr() const
 {
-    return QStringLiteral("%1 %2").arg(_investPayment).arg(Word(_currency));
+    return QStringLiteral("%1 %2").arg(_investPayment).arg(UI::Text(_currency));
 }
 
 QString BuisnessCenter::TakeMoneyFromBankStr() const
 {
-    return QStringLiteral("(%1 %2)").arg(_takeMoneyFromBank).arg(Word(_currency));
+    return QStringLiteral("(%1 %2)").arg(_takeMoneyFromBank).arg(UI::Text(_currency));
 }
 
 QString BuisnessCenter::OfferStr(const ReputationInvest* offer) const
@@ -145,15 +142,15 @@ QString BuisnessCenter::OfferStr(const ReputationInvest* offer) const
         return {};
     return QStringLiteral("(%1 %2) [%3 %4]")
         .arg(offer->Money)
-        .arg(Word(_currency))
+        .arg(UI::Text(_currency))
         .arg(offer->Reputation)
-        .arg(Word(_reputation));
+        .arg(UI::Text(_reputation));
 }
 
 QString BuisnessCenter::BankMoneyStr() const
 {
     const int savings = _userSave.IsSet() ? _userSave->Intercurrency.Value() : 0;
-    return QStringLiteral("%1 %2").arg(savings).arg(Word(_currency));
+    return QStringLiteral("%1 %2").arg(savings).arg(UI::Text(_currency));
 }
 
 QString BuisnessCenter::ReputationStr() const

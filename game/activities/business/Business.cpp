@@ -15,6 +15,7 @@
 #include "game/ui/hud/UIPlayer.h"
 #include "game/ui/widgets/Labels.h"
 #include "game/ui/widgets/SceneDictionary.h"
+#include "game/ui/widgets/Texts.h"
 #include "game/ui/widgets/UITextButton.h"
 
 #include <QMetaEnum>
@@ -30,8 +31,7 @@ constexpr qreal BUTTON_HEIGHT = 60.0;
 
 QString RequirementText(const QString& reputationWord, int minimum)
 {
-    return QStringLiteral(" (%1 %2+)")
-        .arg(QString::fromStdString(UI::Localized(reputationWord)), QString::number(minimum));
+    return QStringLiteral(" (%1 %2+)").arg(UI::Text(reputationWord), QString::number(minimum));
 }
 
 QString TypeName(GameData::BuisnessSO::BuisnessType type)
@@ -233,7 +233,7 @@ void Business::UpdateStatus(BuisnessType type)
         const auto record = GetPlayer().Buisness->Buisnesses.TryGet(type);
         QString text;
         if (!record) {
-            text = QString::fromStdString(UI::Localized(_statusStrings[0]));
+            text = UI::Text(_statusStrings[0]);
         } else if ((*record)->MoneyDebt > 0) {
             text = QString::fromStdString(LocalizationManager::GetString(_statusStrings[2].toStdString(),
                 Engine::FormatArguments {

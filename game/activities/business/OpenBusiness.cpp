@@ -12,6 +12,7 @@
 #include "game/ui/services/CenterText.h"
 #include "game/ui/services/PanelAnimator.h"
 #include "game/ui/widgets/Labels.h"
+#include "game/ui/widgets/Texts.h"
 #include "game/ui/widgets/UITextButton.h"
 
 #include <QMetaEnum>
@@ -25,11 +26,6 @@ using OneShotEffect = UI::UIOneShotEffect::OneShotEffect;
 /// How much darker than the fraction's colour the reputation circle is, and the panel's dark band.
 constexpr float CIRCLE_DARKER = 1.7F;
 constexpr float BAND_DARKER = 1.25F;
-
-std::string Text(const QString& reference)
-{
-    return UI::Localized(reference);
-}
 
 /// A figure of a range: a loss in red.
 std::string Figure(int value)
@@ -127,10 +123,11 @@ void OpenBusiness::Fill()
     const int level = owned ? (*record)->Level : 0;
     _moneyRequired = buisness->GetMoneyRequired(level);
     const int reputationRequired = buisness->GetReputationRequired(level);
-    const std::string currency = Text(_currency);
+    const std::string currency = UI::Localized(_currency);
     const std::string price = " (" + std::to_string(_moneyRequired) + " " + currency + ")";
 
-    UI::SetText(_businessStatusTmp, Text(_status) + ": " + Text(owned ? _opened : _notOpened));
+    UI::SetText(
+        _businessStatusTmp, UI::Localized(_status) + ": " + UI::Localized(owned ? _opened : _notOpened));
     if (_infoBuisnessButton && _infoBuisnessButton->HostItem())
         _infoBuisnessButton->HostItem()->setVisible(!owned);
     if (_closeBuisnessButton && _closeBuisnessButton->HostItem())
@@ -147,48 +144,51 @@ void OpenBusiness::Fill()
         fraction != _reputationsDictSO->Reputations.end())
         SetColor(_reputationCircle, Extensions::MakeDarker(fraction->second.Color, CIRCLE_DARKER));
 
-    UI::SetText(
-        _reputationRequiredTmp, Text(_reputationRequiredStr) + ": " + std::to_string(reputationRequired));
+    UI::SetText(_reputationRequiredTmp,
+        UI::Localized(_reputationRequiredStr) + ": " + std::to_string(reputationRequired));
     UI::SetText(_businessLevelTmp,
-        Text(_buisnessLevel) + ": " + std::to_string(level) + " / " + std::to_string(MAX_LEVEL));
+        UI::Localized(_buisnessLevel) + ": " + std::to_string(level) + " / " + std::to_string(MAX_LEVEL));
     UI::SetText(_reportTmp,
         Report(*buisness, level, Business::GetTax(player, *_buisnessDictSO, *_reputationsDictSO)));
 
     const auto action = GetMainAction(player, *buisness, _reputationType, _buisnessType);
     switch (action) {
     case MainAction::MaxLevel:
-        SetMainButton(Text(_maxLevel), false);
+        SetMainButton(UI::Localized(_maxLevel), false);
         break;
     case MainAction::NotEnoughReputation:
-        SetMainButton(Text(_notEnoughReputation) + " (" + std::to_string(reputationRequired) + "+)", false);
+        SetMainButton(
+            UI::Localized(_notEnoughReputation) + " (" + std::to_string(reputationRequired) + "+)", false);
         break;
     case MainAction::PayDebt:
-        UI::SetText(_businessStatusTmp, Text(_status) + ": " + Text(_inDebt));
-        SetMainButton(Text(_payDebt) + " (" + std::to_string((*record)->MoneyDebt) + " " + currency + ")",
+        UI::SetText(_businessStatusTmp, UI::Localized(_status) + ": " + UI::Localized(_inDebt));
+        SetMainButton(
+            UI::Localized(_payDebt) + " (" + std::to_string((*record)->MoneyDebt) + " " + currency + ")",
             player.Money.Value() >= (*record)->MoneyDebt);
         break;
     case MainAction::Open:
     case MainAction::Upgrade:
-        SetMainButton(Text(owned ? _upgradeBuisness : _openBuisness) + price, true);
+        SetMainButton(UI::Localized(owned ? _upgradeBuisness : _openBuisness) + price, true);
         break;
     case MainAction::NotEnoughMoney:
-        SetMainButton(Text(_notEnoughMoney) + price, false);
+        SetMainButton(UI::Localized(_notEnoughMoney) + price, false);
         break;
     }
 }
 
 std::string OpenBusiness::Report(const GameData::BuisnessSO& buisness, int level, float tax) const
 {
-    const std::string currency = " " + Text(_currency);
+    const std::string currency = " " + UI::Localized(_currency);
     const auto income = buisness.GetIncomeRange(level);
     const auto expenses = buisness.GetExpensesRange(level);
     const auto revenue = buisness.GetRevenueRange(tax, level);
     const int percent = static_cast<int>(Engine::RoundToEven(static_cast<double>(tax) * 100.0));
-    return "<u>" + Text(_estimatedProfit) + ":</u><b>\n" + "<#59B589><sprite=0> " + Text(_income) + ": "
-        + Figure(income.x) + " - " + Figure(income.y) + currency + "\n" + "<#FF5151><sprite=0> " + Text(_tax)
-        + ": " + std::to_string(percent) + "%\n" + "<#D62907><sprite=0> " + Text(_expenses) + ": "
-        + Figure(-expenses.x) + " - " + Figure(-expenses.y) + currency + "\n" + "<#00AD10><sprite=0> "
-        + Text(_revenue) + ": " + Figure(revenue.x) + " - " + Figure(revenue.y) + currency;
+    return "<u>" + UI::Localized(_estimatedProfit) + ":</u><b>\n" + "<#59B589><sprite=0> "
+        + UI::Localized(_income) + ": " + Figure(income.x) + " - " + Figure(income.y) + currency + "\n"
+        + "<#FF5151><sprite=0> " + UI::Localized(_tax) + ": " + std::to_string(percent) + "%\n"
+        + "<#D62907><sprite=0> " + UI::Localized(_expenses) + ": " + Figure(-expenses.x) + " - "
+        + Figure(-expenses.y) + currency + "\n" + "<#00AD10><sprite=0> " + UI::Localized(_revenue) + ": "
+        + Figure(revenue.x) + " - " + Figure(revenue.y) + currency;
 }
 
 void OpenBusiness::SetMainButton(const std::string& text, bool interactable)
@@ -236,8 +236,7 @@ void OpenBusiness::OnOpenBusinessClick()
         player.Money.Set(player.Money.Value() - record->MoneyDebt);
         record->MoneyDebt = 0;
         owned.Set(_buisnessType, std::move(record));
-        _centerText->Play(
-            UI::CenterText::AnimationType::ScaleJump, QString::fromStdString(Text(_repaid)), true);
+        _centerText->Play(UI::CenterText::AnimationType::ScaleJump, UI::Text(_repaid), true);
         _uiEffectsPlayer->Play(OneShotEffect::BlinkYellow);
         event = "debtpayed";
         break;
@@ -263,7 +262,8 @@ void OpenBusiness::CloseBuisness()
     player.Buisness->AddReputation(-CLOSE_REPUTATION);
     Close();
     if (_messageTrigger)
-        _messageTrigger->Trigger(ShowMessageTrigger::MessageType::Adaptive, Text(_youClosedBuisness));
+        _messageTrigger->Trigger(
+            ShowMessageTrigger::MessageType::Adaptive, UI::Localized(_youClosedBuisness));
 }
 
 void OpenBusiness::Close()

@@ -7,6 +7,7 @@
 #include "framework/animations/TweenableAnimation.h"
 #include "game/activities/inventory/UIItem.h"
 #include "game/ui/services/PanelAnimator.h"
+#include "game/ui/services/PausingPanel.h"
 #include "game/ui/widgets/Labels.h"
 
 #include <QMetaEnum>
@@ -75,8 +76,7 @@ void ItemResult::NextItemOrClose()
         auto onEnd = std::move(_onEnd);
         _onEnd.Reset();
         _open = false;
-        _panelAnimator->Close();
-        _timeHandler->Pop(objectName().toStdString());
+        UI::ClosePausing(_panelAnimator, _timeHandler.get(), *this);
         onEnd();
         return;
     }

@@ -86,7 +86,7 @@ void UIRecipe::UpdateItems(const GameData::RecipeSO& recipe, const std::vector<I
         canCraft = canCraft && available;
     }
     // Materials beyond the tiles are not shown but still count.
-    for (std::size_t i = static_cast<std::size_t>(_uiItems.size()); i < recipe.Materials.size(); ++i)
+    for (auto i = static_cast<std::size_t>(_uiItems.size()); i < recipe.Materials.size(); ++i)
         canCraft = canCraft
             && IsAvailable(recipe.Materials[i], _itemsDict->Find(recipe.Materials[i].Type), storage);
     SetCanCraft(canCraft);

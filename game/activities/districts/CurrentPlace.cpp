@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/activities/map/GoHomeConstructable.h"
 #include "game/ui/widgets/Labels.h"
+#include "game/ui/widgets/Texts.h"
 
 #include <QMetaEnum>
 
@@ -20,7 +21,7 @@ void CurrentPlace::Initialize()
 
 QString CurrentPlace::DestinationText() const
 {
-    return _destinationName.isEmpty() ? QString() : QString::fromStdString(UI::Localized(_destinationName));
+    return _destinationName.isEmpty() ? QString() : UI::Text(_destinationName);
 }
 
 void CurrentPlace::Update()

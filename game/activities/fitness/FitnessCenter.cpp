@@ -13,6 +13,9 @@
 #include "game/ui/effects/UIOneShotEffect.h"
 #include "game/ui/hud/UIPlayer.h"
 #include "game/ui/services/PanelAnimator.h"
+#include "game/ui/services/PausingPanel.h"
+#include "game/ui/widgets/Labels.h"
+#include "game/ui/widgets/Texts.h"
 
 #include <QMetaEnum>
 
@@ -22,10 +25,6 @@ namespace tamzo::Gameplay {
 
 namespace {
 using Texts = tamzo::Localization::LocalizationManager;
-QString Text(const QString& reference)
-{
-    return QString::fromStdString(Texts::GetString(reference.toStdString()));
-}
 } // namespace
 
 FitnessCenter::FitnessCenter(QObject* parent)
@@ -54,7 +53,7 @@ QString FitnessCenter::TimeLeft() const
         return {};
     return "("
         + QString::fromStdString(Addons::Extensions::FormatAsTime(
-            minutes, Text(_days).toStdString(), Text(_hours).toStdString(), Text(_minutes).toStdString()))
+            minutes, UI::Localized(_days), UI::Localized(_hours), UI::Localized(_minutes)))
         + ")";
 }
 
@@ -72,8 +71,8 @@ QVariantList FitnessCenter::Tickets() const
         ++index;
         const Engine::NamedValues values {
             {"Level", Addons::Extensions::GetRomanNumber(index)},
-            {"Price", std::to_string(ticket.Price) + " " + Text(_currency).toStdString()},
-            {"Days", Addons::Extensions::FormatAsDays(ticket.Time) + " " + Text(_days).toStdString()},
+            {"Price", std::to_string(ticket.Price) + " " + UI::Localized(_currency)},
+            {"Days", Addons::Extensions::FormatAsDays(ticket.Time) + " " + UI::Localized(_days)},
         };
         list.append(QVariantMap {{"caption",
                                      QString::fromStdString(Texts::GetString(
@@ -98,11 +97,9 @@ QVariantList FitnessCenter::Activities() const
 void FitnessCenter::Open()
 {
     _isOpen = true;
-    if (_panelAnimator)
-        _panelAnimator->Open();
+    UI::OpenPausing(_panelAnimator, _timeHandler.get());
     if (_uiPlayer)
         _uiPlayer->SetAttributesParentUpperPanels();
-    _timeHandler->Add(0.0F);
     emit changed();
 }
 
@@ -149,18 +146,18 @@ bool FitnessCenter::TicketsShown() const
 QString FitnessCenter::GetActivityText(ActivityType type, int minutesLeft) const
 {
     const auto& activity = _activitiesInfo.at(type);
-    QString s = Text(activity.String);
+    QString s = UI::Text(activity.String);
     if (minutesLeft <= 0) {
         if (activity.Price > 0)
-            s += QStringLiteral(" (%1%2)").arg(activity.Price).arg(Text(_currency));
+            s += QStringLiteral(" (%1%2)").arg(activity.Price).arg(UI::Text(_currency));
         if (activity.Value > 0.0F)
             s += QStringLiteral(" (+%1%)").arg(
                 static_cast<int>(Engine::RoundToEven(activity.Value * 100.0F)));
         return s;
     }
-    return s + " (" + Text(_reload) + " "
+    return s + " (" + UI::Text(_reload) + " "
         + QString::fromStdString(Addons::Extensions::FormatAsTime(
-            minutesLeft, Text(_days).toStdString(), Text(_hours).toStdString(), Text(_minutes).toStdString()))
+            minutesLeft, UI::Localized(_days), UI::Localized(_hours), UI::Localized(_minutes)))
         + ")";
 }
 

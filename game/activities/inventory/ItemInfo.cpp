@@ -12,6 +12,7 @@
 #include "game/ui/effects/FadeTransitionConfigSO.h"
 #include "game/ui/services/CenterText.h"
 #include "game/ui/services/PanelAnimator.h"
+#include "game/ui/services/PausingPanel.h"
 #include "game/ui/widgets/Labels.h"
 #include "game/ui/widgets/UITextButton.h"
 
@@ -101,8 +102,7 @@ void ItemInfo::Open(const Item& item)
         return;
     _item = item;
     if (!_isOpen) {
-        _panelAnimator->Open();
-        _timeHandler->Add(0.0F);
+        UI::OpenPausing(_panelAnimator, _timeHandler.get());
         _isOpen = true;
     }
     UpdateInfo();
@@ -119,8 +119,7 @@ void ItemInfo::Close()
     if (!_isOpen)
         return;
     _isOpen = false;
-    _panelAnimator->Close();
-    _timeHandler->Pop(objectName().toStdString());
+    UI::ClosePausing(_panelAnimator, _timeHandler.get(), *this);
     emit changed();
 }
 

@@ -15,6 +15,7 @@
 #include "game/simulation/actions/steps/UpdateCharacterPropertyConstructable.h"
 #include "game/simulation/character/SkillCheck.h"
 #include "game/simulation/character/SkillCheckConstructable.h"
+#include "game/ui/widgets/Texts.h"
 
 #include <QMetaEnum>
 
@@ -36,11 +37,6 @@ template <typename E> std::string EnumName(E value)
 {
     const char* key = QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value));
     return key != nullptr ? std::string(key) : std::to_string(static_cast<int>(value));
-}
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 int LevelCount(const GameData::JobSO& job)
@@ -86,7 +82,7 @@ void Job::RefreshLabels()
                 = Label(job->second, data.GetSalary(type, job->second), leveling->Level.Value());
     }
     if (_searchInteractable)
-        _searchText = Text(Texts::GetString(_searchJob.toStdString()));
+        _searchText = UI::Text(_searchJob);
     else
         UpdateSearchButton();
     emit buttonsChanged();
@@ -97,7 +93,7 @@ void Job::Comment(const QString& reference)
 {
     if (reference.isEmpty())
         return;
-    emit messageEvent(Text(Texts::GetRandomStringBySpliting(reference.toStdString())));
+    emit messageEvent(QString::fromStdString(Texts::GetRandomStringBySpliting(reference.toStdString())));
 }
 
 GameTriggersConstructor::Steps Job::BuildShift(
@@ -153,7 +149,7 @@ GameTriggersConstructor::Steps Job::BuildShift(
 
     // The comment of a finished shift names the job the runner works now; the failure comment is the same
     // for every job. Both are hooked once per runner, however often its steps are rebuilt.
-    const QString onWork = Text(job.OnWorkMessage.ToText());
+    const QString onWork = QString::fromStdString(job.OnWorkMessage.ToText());
     runner->setProperty("shiftComment", onWork);
     if (runner->property("shiftHooked").toBool())
         return steps;
@@ -174,7 +170,8 @@ QString Job::Label(const GameData::JobSO& job, int salary, int level) const
         {"Salary", "(" + std::to_string(salary) + " " + Texts::GetString(_currency.toStdString()) + ")"},
         {"Level", "[" + std::to_string(level + 1) + " " + Texts::GetString(_level.toStdString()) + "]"},
     };
-    return Text(Texts::GetString(job.ActionButton.ToText(), Engine::FormatArguments {values}));
+    return QString::fromStdString(
+        Texts::GetString(job.ActionButton.ToText(), Engine::FormatArguments {values}));
 }
 
 template <typename Type>
@@ -224,9 +221,9 @@ QVariantList Job::Describe(
         if (it == buttons.end())
             continue;
         const JobButton& button = *it->second;
-        list.append(QVariantMap {{"type", static_cast<int>(type)}, {"name", Text(EnumName(type))},
-            {"label", button.Label}, {"fill", button.LevelingFill}, {"bold", button.Bold},
-            {"color", button.Color}});
+        list.append(QVariantMap {{"type", static_cast<int>(type)},
+            {"name", QString::fromStdString(EnumName(type))}, {"label", button.Label},
+            {"fill", button.LevelingFill}, {"bold", button.Bold}, {"color", button.Color}});
     }
     return list;
 }
@@ -266,7 +263,7 @@ void Job::AddPartJob(JobType type, const std::shared_ptr<JobData::JobLeveling>& 
     if (found == _jobsDict->PartTime.end()) {
         Engine::SceneLog::Fault(this,
             QStringLiteral("%1: no part-time job '%2' in the content")
-                .arg(Engine::SceneLog::Describe(this), Text(EnumName(type))));
+                .arg(Engine::SceneLog::Describe(this), QString::fromStdString(EnumName(type))));
         return;
     }
     const GameData::JobSO& job = found->second;
@@ -310,7 +307,7 @@ void Job::AddFullJob(FullJobType type, const std::shared_ptr<JobData::JobLevelin
     if (found == _jobsDict->FullTime.end()) {
         Engine::SceneLog::Fault(this,
             QStringLiteral("%1: no full-time job '%2' in the content")
-                .arg(Engine::SceneLog::Describe(this), Text(EnumName(type))));
+                .arg(Engine::SceneLog::Describe(this), QString::fromStdString(EnumName(type))));
         return;
     }
     const GameData::FullJobSO& job = found->second;
@@ -430,11 +427,11 @@ void Job::AddRandomJob()
 void Job::UpdateSearchButton()
 {
     if (JobsAvaibleCount() > 0) {
-        _searchText = Text(Texts::GetString(_searchJob.toStdString()));
+        _searchText = UI::Text(_searchJob);
     } else {
         _searchInteractable = false;
-        const QString education = Text(EnumName(_save->Player->Study->Education.Value()));
-        _searchText = Text(Texts::GetString(_finishStudyFirst.value(education).toString().toStdString()));
+        const QString education = QString::fromStdString(EnumName(_save->Player->Study->Education.Value()));
+        _searchText = UI::Text(_finishStudyFirst.value(education).toString());
     }
     emit changed();
 }
@@ -458,7 +455,7 @@ void Job::OnDayChanged(int)
         return;
     job.Deadline.Set(job.Deadline.Value() - 1);
     if (job.Deadline.Value() <= 0) {
-        emit messageEvent(Text(Texts::GetString(_fired.toStdString())));
+        emit messageEvent(UI::Text(_fired));
         job.IsWorking.Set(false);
     }
     job.AddReputation(-JobData::MINUS_REPUTATION_PER_DAY * job.NoWorkDays.Value());
@@ -576,7 +573,7 @@ void Job::Initialize()
     job.Visits.Subscribe(this, &Job::OnVisits);
     job.Deadline.Subscribe(this, &Job::OnDeadline);
     player.Study->Education.Subscribe(this, [this](auto) {
-        _searchText = Text(Texts::GetString(_searchJob.toStdString()));
+        _searchText = UI::Text(_searchJob);
         _searchInteractable = true;
         emit changed();
     });
@@ -623,8 +620,7 @@ QString Job::Income() const
     if (active == nullptr)
         return {};
     const auto& job = *_save->Player->Job;
-    return QString::number(job.GetSalary(job.ActiveJob.Value(), *active)) + " "
-        + Text(Texts::GetString(_currency.toStdString()));
+    return QString::number(job.GetSalary(job.ActiveJob.Value(), *active)) + " " + UI::Text(_currency);
 }
 
 } // namespace tamzo::Gameplay

@@ -128,10 +128,6 @@ public:
     [[nodiscard]] QVariantList FullJobs() const;
     [[nodiscard]] QVariantList PartJobs() const;
 
-    [[nodiscard]] const tsl::ordered_map<FullJobType, std::shared_ptr<JobButton>>& FullJobButtons() const
-    {
-        return _fullJobButtons;
-    }
     [[nodiscard]] const tsl::ordered_map<JobType, std::shared_ptr<JobButton>>& PartJobButtons() const
     {
         return _partJobButtons;

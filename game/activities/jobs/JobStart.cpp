@@ -4,16 +4,14 @@
 #include "framework/localization/LocalizationManager.h"
 #include "game/simulation/actions/triggers/ShowMessageTrigger.h"
 #include "game/ui/services/PanelAnimator.h"
+#include "game/ui/services/PausingPanel.h"
+#include "game/ui/widgets/Texts.h"
 
 namespace tamzo::Gameplay {
 
 namespace {
 using Texts = tamzo::Localization::LocalizationManager;
 
-QString Text(const QString& reference)
-{
-    return QString::fromStdString(Texts::GetString(reference.toStdString()));
-}
 } // namespace
 
 JobStart::JobStart(QObject* parent)
@@ -35,8 +33,7 @@ void JobStart::Open(FullJobType type)
     const GameData::FullJobSO& job = found->second;
     _job = type;
     _isOpen = true;
-    if (_panelAnimator)
-        _panelAnimator->Open();
+    UI::OpenPausing(_panelAnimator, _timeHandler.get());
 
     const auto parts = Texts::GetStringsBySpliting(job.Info.ToText());
     _jobName = parts.empty() ? QString() : QString::fromStdString(parts[0]);
@@ -50,23 +47,22 @@ void JobStart::Open(FullJobType type)
         ? job.Levels[static_cast<std::size_t>(level)].Salary
         : job.StartSalary;
     const int difficulty = static_cast<int>(job.Difficulty());
-    _jobTerms = Text(_visits) + ": " + QString::number(job.Visits) + "\n" + Text(_difficulty) + ": "
-        + Text(_difficultysToEnum.value(difficulty)) + "\n" + Text(_salary) + ": " + QString::number(salary)
-        + " " + Text(_money);
+    _jobTerms = UI::Text(_visits) + ": " + QString::number(job.Visits) + "\n" + UI::Text(_difficulty) + ": "
+        + UI::Text(_difficultysToEnum.value(difficulty)) + "\n" + UI::Text(_salary) + ": "
+        + QString::number(salary) + " " + UI::Text(_money);
 
     _cancelInteractable = true;
     if (data.IsWorking.Value() && data.ActiveJob.Value() == type) {
         _signing.ShowSigned(_writeSprites.value(0));
         _signatureInteractable = false;
         _confirmInteractable = true;
-        _confirmText = Text(_quitJob);
+        _confirmText = UI::Text(_quitJob);
     } else {
         _confirmInteractable = false;
-        _confirmText = Text(_setWrite);
+        _confirmText = UI::Text(_setWrite);
         _signatureInteractable = true;
         _signing.Clear();
     }
-    _timeHandler->Add(0.0F);
     emit changed();
 }
 
@@ -105,9 +101,7 @@ void JobStart::QuitJob()
 void JobStart::Close()
 {
     _isOpen = false;
-    if (_panelAnimator)
-        _panelAnimator->Close();
-    _timeHandler->Pop(objectName().toStdString());
+    UI::ClosePausing(_panelAnimator, _timeHandler.get(), *this);
     emit changed();
 }
 

@@ -14,8 +14,10 @@
 #include "game/simulation/character/SkillCheck.h"
 #include "game/ui/effects/UIOneShotEffect.h"
 #include "game/ui/services/PanelAnimator.h"
+#include "game/ui/services/PausingPanel.h"
 #include "game/ui/widgets/Labels.h"
 #include "game/ui/widgets/SceneDictionary.h"
+#include "game/ui/widgets/Texts.h"
 #include "game/ui/widgets/UITextButton.h"
 
 #include <QMetaEnum>
@@ -31,11 +33,6 @@ using ModificatorType = GameData::ItemSO::ModificatorType;
 using ItemType = GameData::ItemSO::ItemType;
 
 const std::vector<ItemType> THREADS {ItemType::ThreadsL1, ItemType::ThreadsL2, ItemType::ThreadsL3};
-
-QString Text(const QString& reference)
-{
-    return QString::fromStdString(UI::Localized(reference));
-}
 
 /// A label's own text, in place of the caption it was authored with.
 void ShowText(Engine::Label* label, const QString& text)
@@ -105,19 +102,19 @@ void ResidencePlace::Initialize()
 
 QString ResidencePlace::RentDaysStr() const
 {
-    return QString::number(_rentDays) + QLatin1Char(' ') + Text(_days);
+    return QString::number(_rentDays) + QLatin1Char(' ') + UI::Text(_days);
 }
 
 QString ResidencePlace::RentPriceStr() const
 {
     return QString::fromStdString(Addons::Extensions::FormatAsMoney(_rentPrice)) + QLatin1Char(' ')
-        + Text(_currency);
+        + UI::Text(_currency);
 }
 
 QString ResidencePlace::BuyForeverPriceStr() const
 {
     return QString::fromStdString(Addons::Extensions::FormatAsMoney(_buyForeverPrice)) + QLatin1Char(' ')
-        + Text(_currency);
+        + UI::Text(_currency);
 }
 
 UI::UITextButton* ResidencePlace::Button(Actions action) const
@@ -151,15 +148,13 @@ void ResidencePlace::Open()
             + "! ResidencePlace won't open.");
         return;
     }
-    _timeHandler->Add(0.0F);
-    _panelAnimator->Open();
+    UI::OpenPausing(_panelAnimator, _timeHandler.get());
     UpdateResidencePlaceInfo();
 }
 
 void ResidencePlace::Close()
 {
-    _panelAnimator->Close();
-    _timeHandler->Pop(objectName().toStdString());
+    UI::ClosePausing(_panelAnimator, _timeHandler.get(), *this);
 }
 
 void ResidencePlace::UpdateResidencePlaceInfo()
@@ -184,8 +179,8 @@ void ResidencePlace::UpdateResidencePlaceInfo()
         } else if (hotel->UnlockedDays > 0) {
             if (auto* rent = Button(Actions::Rent); rent != nullptr && rent->TextTmp)
                 ShowText(rent->TextTmp,
-                    Text(_rent) + QStringLiteral(": ") + Text(_payed).toLower() + QLatin1Char(' ')
-                        + QString::number(hotel->UnlockedDays) + QLatin1Char(' ') + Text(_days));
+                    UI::Text(_rent) + QStringLiteral(": ") + UI::Text(_payed).toLower() + QLatin1Char(' ')
+                        + QString::number(hotel->UnlockedDays) + QLatin1Char(' ') + UI::Text(_days));
         } else {
             visible = {Actions::Rent, Actions::BuyForever};
             if (auto* rent = Button(Actions::Rent); rent != nullptr && rent->TextTmp) {
@@ -200,10 +195,10 @@ void ResidencePlace::UpdateResidencePlaceInfo()
     if (home != nullptr && showerOffered) {
         if (auto* shower = Button(Actions::Shower)) {
             shower->SetInteractable(home->BathReloadDays == 0);
-            QString caption = Text(_takeShower);
+            QString caption = UI::Text(_takeShower);
             if (home->BathReloadDays > 0)
-                caption += QStringLiteral(": ") + Text(_reload) + QLatin1Char(' ')
-                    + QString::number(home->BathReloadDays) + QLatin1Char(' ') + Text(_days);
+                caption += QStringLiteral(": ") + UI::Text(_reload) + QLatin1Char(' ')
+                    + QString::number(home->BathReloadDays) + QLatin1Char(' ') + UI::Text(_days);
             ShowText(shower->TextTmp, caption);
         }
     }

@@ -9,6 +9,7 @@
 #include "game/ui/effects/UITaxiEffect.h"
 #include "game/ui/services/PanelAnimator.h"
 #include "game/ui/widgets/Labels.h"
+#include "game/ui/widgets/Texts.h"
 #include "game/ui/widgets/UITextButton.h"
 
 #include <QMetaEnum>
@@ -239,7 +240,7 @@ QString Map::ChosenName() const
 QString Map::HereName() const
 {
     const QString reference = _save && _save->Player ? NameOf(PlayerMap().Destination.Value()) : QString();
-    return reference.isEmpty() ? QString() : QString::fromStdString(UI::Localized(reference));
+    return reference.isEmpty() ? QString() : UI::Text(reference);
 }
 
 void Map::ConfirmToGoClicked()
@@ -312,14 +313,12 @@ QString Map::OtherDistrictStr() const
     const auto other
         = current == DistrictType::Koltsevaya ? DistrictType::Ridezizoraviv : DistrictType::Koltsevaya;
     const auto* asset = District(other);
-    return asset == nullptr
-        ? QString()
-        : QString::fromStdString(UI::Localized(QString::fromStdString(asset->Name.ToText())));
+    return asset == nullptr ? QString() : UI::Text(QString::fromStdString(asset->Name.ToText()));
 }
 
 QString Map::MoveToDistrictPriceStr() const
 {
-    return QString::number(_taxiPrice) + QLatin1Char(' ') + QString::fromStdString(UI::Localized(_currency));
+    return QString::number(_taxiPrice) + QLatin1Char(' ') + UI::Text(_currency);
 }
 
 // Trash cans

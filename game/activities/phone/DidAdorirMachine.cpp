@@ -12,6 +12,7 @@
 #include "game/ui/audio/SoundPlayer.h"
 #include "game/ui/hud/UIWeather.h"
 #include "game/ui/services/PanelAnimator.h"
+#include "game/ui/services/PausingPanel.h"
 #include "game/ui/widgets/Labels.h"
 #include "game/ui/widgets/SceneDictionary.h"
 #include "game/ui/widgets/UILineDrawer.h"
@@ -113,8 +114,7 @@ void DidAdorirMachine::Close()
     SetActive(false);
     _turnOnSound->Play();
     SetOverlay(true);
-    _panelAnimator->Close();
-    _timeHandler->Pop(objectName().toStdString());
+    UI::ClosePausing(_panelAnimator, _timeHandler.get(), *this);
 }
 
 void DidAdorirMachine::OnBackPressed()

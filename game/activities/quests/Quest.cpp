@@ -3,7 +3,6 @@
 #include "engine/core/LocalizationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "framework/localization/LocalizationManager.h"
 #include "game/model/character/Saturating.h"
 #include "game/simulation/actions/triggers/ShowMessageTrigger.h"
 #include "game/ui/analytics/FirebaseAnalyticsSender.h"
@@ -16,16 +15,10 @@
 namespace tamzo::Gameplay {
 
 namespace {
-using Localization::LocalizationManager;
 using MessageType = GameData::MessageKeys::MessageType;
 
 constexpr int POSITIVE = 0;
 constexpr int NEGATIVE = 1;
-
-std::string Text(const GameData::LocalizedText& text)
-{
-    return LocalizationManager::GetString(text.ToText());
-}
 } // namespace
 
 Quest::~Quest() = default;
@@ -105,7 +98,7 @@ void Quest::Open(ReputationType fraction, int id, bool isCompleted)
     }
     if (_descriptionWriter)
         _descriptionWriter->Write(
-            QString::fromStdString("<b>" + Text(quest->Client) + "</b>: " + Text(*line)));
+            QString::fromStdString("<b>" + quest->Client.Localize() + "</b>: " + line->Localize()));
 
     if (_moneyReward)
         _moneyReward->SetInfo(quest->Money);
@@ -114,8 +107,9 @@ void Quest::Open(ReputationType fraction, int id, bool isCompleted)
     if (_experianceReward)
         _experianceReward->SetInfo(quest->Experiance);
 
-    UI::SetText(_questNameTmp, "#" + std::to_string(id + 1) + ": " + Text(quest->Name));
-    UI::SetText(_objectiveTmp, "<u>" + UI::Localized(_mainObjective) + "</u>\n" + Text(quest->Objective));
+    UI::SetText(_questNameTmp, "#" + std::to_string(id + 1) + ": " + quest->Name.Localize());
+    UI::SetText(
+        _objectiveTmp, "<u>" + UI::Localized(_mainObjective) + "</u>\n" + quest->Objective.Localize());
     UI::SetSprite(_clientImage, UI::ArtUrl(quest->CharacterIcon));
     const auto& language = Engine::LocalizationSystem::Current().SelectedLocale();
     UI::SetSprite(_objectiveImage, UI::ArtUrl(quest->ObjectiveIcon(language)));

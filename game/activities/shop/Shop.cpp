@@ -14,6 +14,7 @@
 #include "game/ui/services/AdaptiveMessage.h"
 #include "game/ui/widgets/Labels.h"
 #include "game/ui/widgets/ScrollPanelController.h"
+#include "game/ui/widgets/Texts.h"
 
 #include <QMetaEnum>
 
@@ -25,10 +26,6 @@ namespace {
 using Localization::LocalizationManager;
 using Skill = GameData::SkillSO::Skill;
 
-QString Text(const QString& reference)
-{
-    return QString::fromStdString(UI::Localized(reference));
-}
 } // namespace
 
 Shop::Shop(QObject* parent)
@@ -245,7 +242,7 @@ void Shop::TryToBuyItem(const std::shared_ptr<ShopItem>& entry, int price)
         {QStringLiteral("name"), name.empty() ? QString() : QString::fromStdString(name.front())},
         {QStringLiteral("price"),
             QString::fromStdString(Addons::Extensions::FormatAsMoney(price)) + QLatin1Char(' ')
-                + Text(_currencyLocalized)}});
+                + UI::Text(_currencyLocalized)}});
 }
 
 void Shop::BuyItem()
@@ -275,9 +272,9 @@ void Shop::UpdateText()
         return;
     // The line is shared with the other screens of the panel, which may have left a caption in it.
     label->SetCaption(QString());
-    label->SetText(Text(_yourMoneyLocalized) + QStringLiteral(": ")
+    label->SetText(UI::Text(_yourMoneyLocalized) + QStringLiteral(": ")
         + QString::fromStdString(Addons::Extensions::FormatAsMoney(GetPlayer().Money.Value()))
-        + QLatin1Char(' ') + Text(_currencyLocalized));
+        + QLatin1Char(' ') + UI::Text(_currencyLocalized));
 }
 
 } // namespace tamzo::Gameplay

@@ -5,6 +5,7 @@
 #include "framework/ui/ButtonEventTrigger.h"
 #include "game/activities/inventory/UIItem.h"
 #include "game/ui/widgets/Labels.h"
+#include "game/ui/widgets/Texts.h"
 #include "game/ui/widgets/UITextButton.h"
 
 #include <QMetaEnum>
@@ -33,9 +34,9 @@ QString UIShopItem::ItemName() const
 
 QString UIShopItem::PriceText(const QString& cost, int price, const QString& currency, float sale)
 {
-    QString text = QString::fromStdString(Localized(cost)) + QLatin1Char(' ')
+    QString text = UI::Text(cost) + QLatin1Char(' ')
         + QString::fromStdString(Addons::Extensions::FormatAsMoney(price)) + QLatin1Char(' ')
-        + QString::fromStdString(Localized(currency));
+        + UI::Text(currency);
     if (sale > 0.0F)
         text += QStringLiteral("<b><#%1> (-%2%)")
                     .arg(QLatin1String(SALE_COLOR))

@@ -139,8 +139,11 @@ void EventManager::OnWriterEnd()
     SetShown(_skipWrite, false);
     const auto* page = CurrentPage();
     const std::size_t count = page == nullptr ? 0 : page->Answers.size();
-    for (std::size_t i = 0; i < _answers.size(); ++i)
+    for (std::size_t i = 0; i < _answers.size(); ++i) {
         SetShown(_answers[i].Button, i < count);
+        if (i < count && _answers[i].Constructor)
+            PrepareAnswer(_answers[i].Constructor->Sequence());
+    }
 }
 
 void EventManager::StartEvent(EventType type)

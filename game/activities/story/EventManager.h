@@ -83,7 +83,7 @@ public:
     /// Not written yet: the way between pages is still open.
     Q_INVOKABLE void SetPage(int page);
     Q_INVOKABLE void SetNextPage();
-    /// The words are all there: the skip button gives way to the page's answers.
+    /// The words are all there: the skip button gives way to the page's answers, each handed the sender.
     Q_INVOKABLE void OnWriterEnd();
 
     [[nodiscard]] QVariantList Opponents() const { return _authoredOpponents; }

@@ -2,6 +2,7 @@
 
 #include "framework/localization/LocalizationManager.h"
 #include "game/ui/services/PanelAnimator.h"
+#include "game/ui/services/PausingPanel.h"
 
 namespace tamzo::Gameplay {
 
@@ -18,12 +19,9 @@ void Expelled::Open(bool isPositive, const QString& description, const QString& 
     _rector = rector;
     _isPositive = isPositive;
     _isOpen = true;
-    if (_panelAnimator)
-        _panelAnimator->Open();
+    UI::OpenPausing(_panelAnimator, _timeHandler.get());
     _signing.Clear();
     _signatureInteractable = true;
-    if (_timeHandler)
-        _timeHandler->Add(0.0F);
     emit changed();
 }
 
@@ -40,10 +38,7 @@ void Expelled::SetSignature()
 void Expelled::Close()
 {
     _isOpen = false;
-    if (_panelAnimator)
-        _panelAnimator->Close();
-    if (_timeHandler)
-        _timeHandler->Pop(objectName().toStdString());
+    UI::ClosePausing(_panelAnimator, _timeHandler.get(), *this);
     emit changed();
 }
 

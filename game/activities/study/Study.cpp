@@ -5,6 +5,7 @@
 #include "game/activities/study/Expelled.h"
 #include "game/simulation/actions/triggers/OpenConfirmActionTrigger.h"
 #include "game/ui/analytics/FirebaseAnalyticsSender.h"
+#include "game/ui/widgets/Texts.h"
 
 #include <QMetaEnum>
 
@@ -19,11 +20,6 @@ std::string LowerName(GameData::StudySO::EducationType education)
     QString name = QString::fromLatin1(
         QMetaEnum::fromType<GameData::StudySO::EducationType>().valueToKey(static_cast<int>(education)));
     return name.toLower().toStdString();
-}
-
-QString Text(const GameData::LocalizedText& text)
-{
-    return QString::fromStdString(text.Localize());
 }
 
 } // namespace
@@ -65,7 +61,7 @@ void Study::UpdateTitle()
         return;
     const auto& color = found->second.Color;
     _educationColor = QColor::fromRgbF(color.r, color.g, color.b, 0.5F);
-    _educationName = Text(found->second.Name);
+    _educationName = UI::Text(found->second.Name);
     emit educationChanged();
 }
 
@@ -147,7 +143,7 @@ void Study::StudyOver(ExpelledReason reason)
         return;
     _endedCourse = data.LearningEducation();
     if (reason == ExpelledReason::Release) {
-        const QString text = Text(course->GoodResult);
+        const QString text = UI::Text(course->GoodResult);
         data.Education.Set(static_cast<EducationType>(static_cast<int>(data.Education.Value()) + 1));
         data.Reset();
         Ask(_examGoodConfirm, course->GoodResult);
@@ -159,7 +155,7 @@ void Study::StudyOver(ExpelledReason reason)
     case ExpelledReason::Debt: {
         const bool lastChance = course->LastExamRetakes > 0 && data.ExamLives.Value() <= 0.0F;
         const GameData::LocalizedText& result = lastChance ? course->BadResultRetake : course->BadResult;
-        const QString text = Text(result);
+        const QString text = UI::Text(result);
         if (data.ExamLives.Value() > 0.0F) {
             data.ExamLives.Set(data.ExamLives.Value() - 1.0F);
             data.DaysBeforeExam.Set(static_cast<float>(course->DaysBeforeRetake));
@@ -176,7 +172,7 @@ void Study::StudyOver(ExpelledReason reason)
         ShowDeduction();
         break;
     case ExpelledReason::IntermediateWorkFailed: {
-        const QString text = Text(course->IntermediateWorkFailed);
+        const QString text = UI::Text(course->IntermediateWorkFailed);
         data.Reset();
         Ask(_examBadConfirm, course->IntermediateWorkFailed);
         emit examBadEvent(text);
@@ -204,7 +200,8 @@ void Study::ShowDeduction()
     // The letter comes from the school that ends the course: after a release the one just passed, after
     // an expulsion the one the character was expelled from, not the one finished before it.
     const auto found = _studiesDictSO->Studies.find(_endedCourse.value_or(Data().Education.Value()));
-    const QString rector = found == _studiesDictSO->Studies.end() ? QString() : Text(found->second.Rector);
+    const QString rector
+        = found == _studiesDictSO->Studies.end() ? QString() : UI::Text(found->second.Rector);
     _expelled->Open(
         _reason == ExpelledReason::Release, _expelledDescriptions.value(reason).toString(), rector);
 }

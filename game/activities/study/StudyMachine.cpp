@@ -2,12 +2,12 @@
 
 #include "engine/core/Rounding.h"
 #include "engine/scene/SceneLog.h"
-#include "framework/localization/LocalizationManager.h"
 #include "game/activities/map/GoToDestinationConstructable.h"
 #include "game/activities/map/Movement.h"
 #include "game/simulation/actions/steps/AddAttributesConstructable.h"
 #include "game/simulation/actions/steps/ShowMessageConstructable.h"
 #include "game/simulation/actions/steps/TimeSpendConstructable.h"
+#include "game/ui/widgets/Texts.h"
 
 #include <QMetaEnum>
 
@@ -17,18 +17,9 @@ namespace tamzo::Gameplay {
 
 namespace {
 
-using Texts = tamzo::Localization::LocalizationManager;
 using Property = UpdateCharacterPropertyConstructable::Property;
 using Operation = UpdateCharacterPropertyConstructable::Operation;
 
-QString Text(const GameData::LocalizedText& text)
-{
-    return QString::fromStdString(text.Localize());
-}
-QString Text(const QString& reference)
-{
-    return QString::fromStdString(Texts::GetString(reference.toStdString()));
-}
 QString Round(float value)
 {
     return QString::number(static_cast<long long>(Engine::RoundToEven(value)));
@@ -75,12 +66,6 @@ const GameData::StudySO* StudyMachine::LearningStudySO() const
         return nullptr;
     const auto found = _studiesDictSO->Studies.find(Data().LearningEducation());
     return found == _studiesDictSO->Studies.end() ? nullptr : &found->second;
-}
-
-GameTriggersConstructor* StudyMachine::Runner(StudyAction action) const
-{
-    const auto found = _actionButtons.find(action);
-    return found == _actionButtons.end() ? nullptr : found->second.data();
 }
 
 void StudyMachine::DisableAll()
@@ -163,7 +148,7 @@ void StudyMachine::SetupActionButtons(const std::vector<StudyAction>& actions)
         view.Visible = true;
         const auto found = course->Actons.find(action);
         if (found != course->Actons.end())
-            view.Label = Text(found->second.String);
+            view.Label = UI::Text(found->second.String);
         switch (action) {
         case StudyAction::GoToStudy:
             view.Interactable = !data.WasVisited.Value();
@@ -193,7 +178,7 @@ void StudyMachine::SetupProgresses(const std::vector<ProgressType>& kinds)
     const auto stage = data.Stage.Value();
     const auto progressString = [course](StudyAction action) {
         const auto found = course->Actons.find(action);
-        return found == course->Actons.end() ? QString() : Text(found->second.ProgressString);
+        return found == course->Actons.end() ? QString() : UI::Text(found->second.ProgressString);
     };
     const auto maxProgress = [course](StudyAction action) {
         const auto found = course->Actons.find(action);
@@ -206,7 +191,7 @@ void StudyMachine::SetupProgresses(const std::vector<ProgressType>& kinds)
         case ProgressType::General:
             if (stage == StudyStage::DayBeforeStudy) {
                 ring.Amount = 1.0F;
-                ring.Caption = Text(_studyWillBeTomorrow);
+                ring.Caption = UI::Text(_studyWillBeTomorrow);
             } else {
                 ring.Amount = data.ExamPreparation.Value();
                 ring.Caption = progressString(StudyAction::PrepareForLastExam) + ": "
@@ -224,34 +209,34 @@ void StudyMachine::SetupProgresses(const std::vector<ProgressType>& kinds)
             if (stage == StudyStage::LastExam) {
                 if (data.ExamWasVisited.Value()) {
                     ring.Amount = 1.0F;
-                    ring.Caption = Text(course->WaitingExamResult);
+                    ring.Caption = UI::Text(course->WaitingExamResult);
                 } else if (data.DaysBeforeExam.Value() <= 0.0F) {
                     ring.Amount = 1.0F;
-                    ring.Caption = Text(course->LastExamToday);
+                    ring.Caption = UI::Text(course->LastExamToday);
                 } else {
                     const auto total = static_cast<float>(course->DaysBeforeLastExam);
                     ring.Amount = total > 0.0F ? (total - data.DaysBeforeExam.Value()) / total : 1.0F;
                     ring.Caption = progressString(StudyAction::GoToExam) + ": "
-                        + QString::number(data.DaysBeforeExam.Value()) + " " + Text(_daysAbbreviation);
+                        + QString::number(data.DaysBeforeExam.Value()) + " " + UI::Text(_daysAbbreviation);
                 }
             } else if (stage == StudyStage::IntermediateWork) {
                 if (data.DaysBeforeIntermediateWork.Value() < 1) {
                     ring.Amount = 1.0F;
-                    ring.Caption = Text(course->IntermediateWorkToday);
+                    ring.Caption = UI::Text(course->IntermediateWorkToday);
                 } else {
                     const auto total = static_cast<float>(course->DaysBeforeIntermediateWork);
                     ring.Amount = total > 0.0F
                         ? (total - static_cast<float>(data.DaysBeforeIntermediateWork.Value())) / total
                         : 1.0F;
-                    ring.Caption = Text(course->DaysBeforeIntermediateWorkString) + ": "
+                    ring.Caption = UI::Text(course->DaysBeforeIntermediateWorkString) + ": "
                         + QString::number(data.DaysBeforeIntermediateWork.Value()) + " "
-                        + Text(_daysAbbreviation);
+                        + UI::Text(_daysAbbreviation);
                 }
             } else {
                 const int k = course->SkipsMax();
                 ring.Amount = data.Skips.Value();
-                ring.Caption = Text(_skips) + ": " + Round(data.Skips.Value() * static_cast<float>(k)) + " / "
-                    + QString::number(k);
+                ring.Caption = UI::Text(_skips) + ": " + Round(data.Skips.Value() * static_cast<float>(k))
+                    + " / " + QString::number(k);
             }
             break;
         case ProgressType::IntermediateWork:
@@ -276,7 +261,7 @@ void StudyMachine::NoneState::OnEnter()
         view.Interactable = education < it.key();
         const auto found = machine._studiesDictSO->Studies.find(it.key());
         if (found != machine._studiesDictSO->Studies.end())
-            view.Label = Text(view.Interactable ? found->second.Enroll : found->second.StudyOver);
+            view.Label = UI::Text(view.Interactable ? found->second.Enroll : found->second.StudyOver);
     }
     emit machine.changed();
 }
@@ -296,7 +281,7 @@ void StudyMachine::DayBeforeStudyState::OnEnter()
         // Before the first class of a scene no state has named the buttons yet; shown unnamed, they
         // would be blank.
         if (it.value().Visible)
-            it.value().Label = Text(course->Actons.at(it.key()).String);
+            it.value().Label = UI::Text(course->Actons.at(it.key()).String);
     }
     machine.SetupProgresses({ProgressType::General});
 }

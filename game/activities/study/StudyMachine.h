@@ -128,7 +128,6 @@ public:
     [[nodiscard]] const ButtonView& EnrollButton(EducationType level) const { return _enroll.at(level); }
     [[nodiscard]] const ButtonView& ActionButton(StudyAction action) const { return _actionViews.at(action); }
     [[nodiscard]] const ProgressView& Progress(ProgressType kind) const { return _progressViews.at(kind); }
-    [[nodiscard]] GameTriggersConstructor* Runner(StudyAction action) const;
 
     [[nodiscard]] QVariantMap ActionButtonsMap() const;
     void SetActionButtonsMap(const QVariantMap& map);

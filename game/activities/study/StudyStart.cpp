@@ -7,17 +7,12 @@
 #include "game/ui/analytics/FirebaseAnalyticsSender.h"
 #include "game/ui/rows/UIStudyTip.h"
 #include "game/ui/services/PanelAnimator.h"
+#include "game/ui/services/PausingPanel.h"
+#include "game/ui/widgets/Texts.h"
 
 #include <QMetaEnum>
 
 namespace tamzo::Gameplay {
-
-namespace {
-QString Text(const GameData::LocalizedText& text)
-{
-    return QString::fromStdString(text.Localize());
-}
-} // namespace
 
 StudyStart::StudyStart(QObject* parent)
     : Behaviour(parent)
@@ -36,9 +31,8 @@ void StudyStart::Open(EducationType type)
     const auto& course = found->second;
     _shown = type;
     _isOpen = true;
-    if (_panelAnimator)
-        _panelAnimator->Open();
-    _studyName = Text(course.Enroll);
+    UI::OpenPausing(_panelAnimator, _timeHandler.get());
+    _studyName = UI::Text(course.Enroll);
     _headerColor = QColor::fromRgbF(course.Color.r, course.Color.g, course.Color.b, course.Color.a);
     int tip = 0;
     for (UI::UIStudyTip* card : _tips) {
@@ -52,12 +46,11 @@ void StudyStart::Open(EducationType type)
     const auto education = _save->Player->Study->Education.Value();
     for (const auto& requirement : course.Requirements) {
         if (requirement.Type > education) {
-            _startText = Text(requirement.FinishOtherStudy);
+            _startText = UI::Text(requirement.FinishOtherStudy);
             _startInteractable = false;
             break;
         }
     }
-    _timeHandler->Add(0.0F);
     emit changed();
 }
 
@@ -86,9 +79,7 @@ void StudyStart::Enroll()
 void StudyStart::Close()
 {
     _isOpen = false;
-    if (_panelAnimator)
-        _panelAnimator->Close();
-    _timeHandler->Pop(objectName().toStdString());
+    UI::ClosePausing(_panelAnimator, _timeHandler.get(), *this);
     emit changed();
 }
 

@@ -63,8 +63,6 @@ public:
         return *GetState<FallAsleepState>(CheerfulnessState::FALL_ASLEEP);
     }
 
-    [[nodiscard]] QObject* FallAsleepEffect() const { return _fallAsleepEffect; }
-
     Engine::Inject<UI::UIOneShotEffect> _oneShotEffects {this, "oneShotEffects"};
 
 private:

@@ -51,7 +51,6 @@ public:
 
     [[nodiscard]] DyingState& Dying() const { return *GetState<DyingState>(HealthState::DYING); }
 
-    [[nodiscard]] QObject* DyingEffect() const { return _dyingEffect; }
     [[nodiscard]] QObject* DeathEffect() const { return _deathEffect; }
     [[nodiscard]] Analytics::FirebaseAnalyticsSender* AnalyticsSender() const;
     void SetAnalyticsSender(Analytics::FirebaseAnalyticsSender* sender);

@@ -9,6 +9,7 @@
 #include "game/ui/audio/SoundPlayer.h"
 #include "game/ui/effects/UIOneShotEffect.h"
 #include "game/ui/services/PanelAnimator.h"
+#include "game/ui/services/PausingPanel.h"
 #include "game/ui/widgets/UILine.h"
 
 #include <algorithm>
@@ -139,8 +140,7 @@ void SkillCheck::Finish(bool result)
     // The panel goes and the clock runs again before the answer, which may start the next attempt at once
     // (a sequence of two checks) and must find the dial free.
     _busy = false;
-    _animator->Close();
-    _timeHandler->Pop(objectName().toStdString());
+    UI::ClosePausing(_animator, _timeHandler.get(), *this);
     std::exchange(_onSkillCheck, {})(result);
 }
 

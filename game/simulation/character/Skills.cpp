@@ -11,6 +11,7 @@
 #include "game/ui/effects/UIVignetteEffect.h"
 #include "game/ui/rows/UISkill.h"
 #include "game/ui/services/PanelAnimator.h"
+#include "game/ui/services/PausingPanel.h"
 #include "game/ui/widgets/Labels.h"
 #include "game/ui/widgets/SceneDictionary.h"
 
@@ -171,8 +172,7 @@ void Skills::SendLevel(int level)
 
 void Skills::Open()
 {
-    _skillsAnimator->Open();
-    _timeHandler->Add(0.0F);
+    UI::OpenPausing(_skillsAnimator, _timeHandler.get());
 }
 
 void Skills::Close()
@@ -184,8 +184,7 @@ void Skills::Close()
         SetInfoActive(false);
         return;
     }
-    _skillsAnimator->Close();
-    _timeHandler->Pop(objectName().toStdString());
+    UI::ClosePausing(_skillsAnimator, _timeHandler.get(), *this);
 }
 
 void Skills::StopVignetteEffect()

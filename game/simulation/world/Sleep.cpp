@@ -50,10 +50,6 @@ std::string FloatText(float value)
     return Localization::LocalizedString::TextOf(QVariant(value));
 }
 
-std::string Localized(const QString& reference)
-{
-    return LocalizationManager::GetString(reference.toStdString());
-}
 } // namespace
 
 void Sleep::SetSleepPlaceBonus(const QVariantMap& rates)
@@ -282,16 +278,16 @@ void Sleep::UpdateStatsText()
         : Extensions::FromQColor(_sleepTimeColor);
 
     std::string text
-        = Localized(_sleepTimeString) + " <#" + Hex(_sleepTimeColor) + "><U>" + TimeText(range.x);
+        = UI::Localized(_sleepTimeString) + " <#" + Hex(_sleepTimeColor) + "><U>" + TimeText(range.x);
     if (range.y != range.x)
         text += " - " + TimeText(range.y);
     text += "</u></color>\n";
     // The sign stands before the size of the bonus, so a loss reads "-20%", not "--20%".
-    text += Localized(_sleepBonusString) + " <#" + Hex(bonusColor) + "><U>"
+    text += UI::Localized(_sleepBonusString) + " <#" + Hex(bonusColor) + "><U>"
         + Extensions::GetNumberSymbol(placeBonus) + FloatText(std::abs(placeBonus) * 100.0F)
         + "%</u></color>\n";
-    text += Localized(_itemsBounsString) + ": <#" + Hex(bonusColor) + "><U>" + FloatText(itemsBonus * 100.0F)
-        + "%</u></color>\n";
+    text += UI::Localized(_itemsBounsString) + ": <#" + Hex(bonusColor) + "><U>"
+        + FloatText(itemsBonus * 100.0F) + "%</u></color>\n";
 
     const auto& world = *_save->World;
     if (_seasonsDict && !world.Weathers.Empty()) {
@@ -299,7 +295,7 @@ void Sleep::UpdateStatsText()
         if (season != _seasonsDict->Seasons.end()) {
             const auto weather = season->second.Weathers.find(world.Weathers[0]);
             if (weather != season->second.Weathers.end())
-                text += Localized(_weatherString) + " <#"
+                text += UI::Localized(_weatherString) + " <#"
                     + Hex(Extensions::MakeDarker(
                         Extensions::FromQColor(Addons::Extensions::ToQColor(weather->second.Color)), DARKER))
                     + "><U>" + weather->second.Name.Localize();

@@ -2,6 +2,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "game/ui/widgets/Labels.h"
+#include "game/ui/widgets/Texts.h"
 
 namespace tamzo::UI {
 
@@ -24,8 +25,7 @@ void UIDeathEffect::Play(bool canRevive)
         }));
     }
     if (_centerText)
-        _centerText->Play(CenterText::AnimationType::ScaleSmoothNoHide,
-            QString::fromStdString(Localized(_deadString)), false, {});
+        _centerText->Play(CenterText::AnimationType::ScaleSmoothNoHide, UI::Text(_deadString), false, {});
 }
 
 void UIDeathEffect::Stop()

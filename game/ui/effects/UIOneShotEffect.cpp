@@ -1,6 +1,7 @@
 #include "game/ui/effects/UIOneShotEffect.h"
 
 #include "game/ui/widgets/Labels.h"
+#include "game/ui/widgets/Texts.h"
 
 namespace tamzo::UI {
 
@@ -75,8 +76,7 @@ void UIOneShotEffect::Play(OneShotEffect effect, Engine::Callback<> onEnd, Engin
         false);
 
     if (effect == OneShotEffect::Purchased && _centerText)
-        _centerText->Play(CenterText::AnimationType::ScaleJump,
-            QString::fromStdString(Localized(_itemBuyedString)), true, {});
+        _centerText->Play(CenterText::AnimationType::ScaleJump, UI::Text(_itemBuyedString), true, {});
     else if (effect == OneShotEffect::Warning && _centerText)
         _centerText->Play(CenterText::AnimationType::ScaleJump, QStringLiteral("!"), true, {});
 }

@@ -63,7 +63,8 @@ protected:
     }
     void TearDown() override { Engine::Log::SetQuiet(false); }
 
-    std::unique_ptr<GameBehaviour::GameReady> Gate(std::vector<QObject*> components, bool callGameReady)
+    std::unique_ptr<GameBehaviour::GameReady> Gate(
+        const std::vector<QObject*>& components, bool callGameReady)
     {
         auto gate = std::make_unique<GameBehaviour::GameReady>();
         gate->SetCallGameReady(callGameReady);

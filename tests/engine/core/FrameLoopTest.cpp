@@ -32,11 +32,11 @@ Task<void> CountAfter(double seconds, int& counter)
 
 Task<void> Chain(std::vector<std::string>& log)
 {
-    log.push_back("start");
+    log.emplace_back("start");
     const int v = co_await Twice(21);
     log.push_back("got " + std::to_string(v));
     co_await EndOfFrame();
-    log.push_back("end of frame");
+    log.emplace_back("end of frame");
 }
 } // namespace
 
@@ -85,7 +85,7 @@ TEST_F(FrameLoopTest, DestroyingAWaitingTaskCancelsItsWaitsAndCompletions)
     Completion answer;
     auto waiter = [&]() -> Task<void> {
         co_await answer;
-        log.push_back("answered");
+        log.emplace_back("answered");
     };
     {
         auto task = Chain(log);

@@ -32,8 +32,10 @@ std::string Mutate(std::string text, std::mt19937& random)
     for (int i = 0; i < count; ++i) {
         switch (pick(6)) {
         case 0:
-            if (!text.empty())
-                text[pick(text.size() - 1)] ^= static_cast<char>(1 << pick(7));
+            if (!text.empty()) {
+                char& byte = text[pick(text.size() - 1)];
+                byte = static_cast<char>(byte ^ (1 << pick(7)));
+            }
             break;
         case 1:
             text.insert(pick(text.size()), 1, PIECES[pick(sizeof PIECES - 2)]);

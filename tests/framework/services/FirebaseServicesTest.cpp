@@ -114,9 +114,9 @@ TEST_F(FirebaseServicesTest, WhileDownEveryRecordOperationAnswersAtOnceAndLogs)
     std::vector<std::string> order;
     Engine::Subscription watch = Engine::Log::AddSink([&](Engine::LogLevel, std::string_view line) {
         if (line.find("called but service not initialized") != std::string_view::npos)
-            order.push_back(std::string(line));
+            order.emplace_back(line);
     });
-    service->Save("save0", "text", [&](bool ok) { order.push_back(ok ? "true" : "false"); });
+    service->Save("save0", "text", [&](bool ok) { order.emplace_back(ok ? "true" : "false"); });
     service->LoadData(
         "save0", [&](std::optional<std::string> data) { order.push_back(data ? *data : "none"); });
     service->DeleteData("save0");
@@ -137,7 +137,7 @@ TEST_F(FirebaseServicesTest, TheHooksItDoesNotServeOnlyLog)
     EXPECT_EQ(updated, false);
     bool loaded = false;
     service->GetLeaderboard(GameServices::IGameServices::IGSLeaderboardStart::TopScores, 10, nullptr,
-        [&](std::optional<GameServices::IGameServices::Leaderboard>) { loaded = true; });
+        [&](const std::optional<GameServices::IGameServices::Leaderboard>&) { loaded = true; });
     EXPECT_FALSE(loaded);
     service->ReportAchievement("first", 1);
     service->SetGameplayState(true);
@@ -162,7 +162,7 @@ TEST_F(FirebaseServicesTest, StoresReadsAndRemovesRecordsAndWaitsForWritesWhenQu
     EXPECT_TRUE(*saved);
     EXPECT_TRUE(Logged("Firebase: Game saved to cloud!"));
     std::optional<std::optional<std::string>> read;
-    service->LoadData("save0", [&](std::optional<std::string> data) { read = data; });
+    service->LoadData("save0", [&](const std::optional<std::string>& data) { read = data; });
     ASSERT_TRUE(PumpUntil([&] { return read.has_value(); }));
     EXPECT_EQ(*read, "cipher text");
 

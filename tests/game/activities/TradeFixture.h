@@ -4,7 +4,6 @@
 
 #include <QQuickItem>
 
-#include <cmath>
 #include <memory>
 
 namespace tamzo::Test {
@@ -46,11 +45,6 @@ TestScope {
 })") != nullptr;
     }
 
-    void Run(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
-    [[nodiscard]] QString Message() const
-    {
-        return Find<QQuickItem>("popup.text")->property("text").toString();
-    }
     /// What a label shows, its tags left out.
     [[nodiscard]] QString TextOf(const char* name) const
     {

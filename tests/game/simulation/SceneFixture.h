@@ -12,6 +12,9 @@
 #include "tests/game/simulation/TestScope.h"
 #include "tests/support/QmlTest.h"
 
+#include <QQuickItem>
+
+#include <cmath>
 #include <memory>
 
 namespace tamzo::Test {
@@ -27,15 +30,28 @@ protected:
         strings.Initialize();
         strings.SelectLocale("en");
         TestScope::Register();
-        TestScope::Offer() = [this](Engine::Container& container) {
-            container.RegisterInstance(slot);
-            container.RegisterInstance(panels);
-            container.RegisterInstance(audio);
-            container.RegisterInstance(std::const_pointer_cast<GameData::ContentLibrary>(content));
-            GameData::OfferContent(container, *content);
-        };
+        TestScope::Offer() = [this](Engine::Container& container) { OfferTo(container); };
     }
     void TearDown() override { TestScope::Offer() = nullptr; }
+
+    /// What the scene's scope is offered; a fixture that offers more, or its own copy of an asset,
+    /// registers it after these.
+    virtual void OfferTo(Engine::Container& container)
+    {
+        container.RegisterInstance(slot);
+        container.RegisterInstance(panels);
+        container.RegisterInstance(audio);
+        container.RegisterInstance(std::const_pointer_cast<GameData::ContentLibrary>(content));
+        GameData::OfferContent(container, *content);
+    }
+
+    /// Runs the frame loop for `seconds` of simulated time in sixtieths.
+    void Run(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
+    /// What the scene's pop-up message says, in a scene that has one.
+    [[nodiscard]] QString Message() const
+    {
+        return Find<QQuickItem>("popup.text")->property("text").toString();
+    }
 
     std::unique_ptr<Engine::Preferences> preferences = Engine::Preferences::InMemory();
     Engine::Preferences::Scope preferencesScope {*preferences};

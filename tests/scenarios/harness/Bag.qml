@@ -15,6 +15,7 @@ HarnessScope {
     components: [bag.inventory, bag.itemInfo]
     readonly property bool ru: ScenarioTools.language === "ru"
     property string last: "none"
+    readonly property alias hud: street.hud
     // Into the bag as a bin would put them: what does not fit stays behind.
     function find(items) {
         for (const entry of items)
@@ -23,17 +24,7 @@ HarnessScope {
             }
     }
 
-    Rectangle { anchors.fill: parent; color: "#3B3A48" }
-    CityBackground { id: city; anchors.left: parent.left; anchors.right: parent.right; height: parent.height * 0.5 }
-    Hud { id: hud; anchors.fill: parent }
-    Label {
-        objectName: "harness.last"
-        anchors.centerIn: parent
-        text: scope.last
-        font: Theme.headingFont
-        color: Theme.white
-        wrap: false
-    }
+    HarnessStreet { id: street; anchors.fill: parent; last: scope.last }
 
     GameTriggersConstructorProvider { id: provider; uiPlayer: hud.uiPlayer; triggers: [mend] }
     GameTriggersConstructor {

@@ -14,18 +14,9 @@ HarnessScope {
     initializables: [provider, hud.uiPlayer, hud.uiLevel, phone.machine, skills.skills]
     readonly property bool ru: ScenarioTools.language === "ru"
     property string last: "none"
+    readonly property alias hud: street.hud
 
-    Rectangle { anchors.fill: parent; color: "#3B3A48" }
-    CityBackground { id: city; anchors.left: parent.left; anchors.right: parent.right; height: parent.height * 0.5 }
-    Hud { id: hud; anchors.fill: parent }
-    Label {
-        objectName: "harness.last"
-        anchors.centerIn: parent
-        text: scope.last
-        font: Theme.headingFont
-        color: Theme.white
-        wrap: false
-    }
+    HarnessStreet { id: street; anchors.fill: parent; last: scope.last }
 
     GameTriggersConstructorProvider { id: provider; uiPlayer: hud.uiPlayer; triggers: [easyShift, hardShift] }
     GameTriggersConstructor {

@@ -1,7 +1,7 @@
 #include "game/simulation/actions/triggers/RoundChooserTrigger.h"
 
 #include "engine/core/Log.h"
-#include "framework/localization/LocalizationManager.h"
+#include "game/ui/widgets/Texts.h"
 
 namespace tamzo::Gameplay {
 
@@ -15,8 +15,7 @@ void RoundChooserTrigger::Trigger()
     data.IsApproximate = _isApproximate;
     data.FormatAs = _format;
     data.Range = _range;
-    data.ActionText
-        = QString::fromStdString(Localization::LocalizationManager::GetString(_actionText.toStdString()));
+    data.ActionText = UI::Text(_actionText);
     _roundChooser->Open(data,
         Engine::Callback<RoundChooser::RoundChooserResult>(
             this, [this](RoundChooser::RoundChooserResult result) {

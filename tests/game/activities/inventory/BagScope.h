@@ -1,23 +1,14 @@
 #pragma once
 
-#include "engine/core/LocalizationSystem.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Preferences.h"
-#include "engine/platform/audio/AudioManager.h"
 #include "engine/scene/Pointer.h"
 #include "engine/scene/RectTransform.h"
 #include "game/activities/inventory/CharacterInventory.h"
 #include "game/activities/inventory/ItemInfo.h"
 #include "game/activities/inventory/UIItem.h"
-#include "game/model/config/ContentLibrary.h"
-#include "game/model/config/OfferContent.h"
-#include "game/model/save/SlotSave.h"
-#include "game/model/world/PanelsHandler.h"
-#include "game/model/world/TimeScaleHandler.h"
 #include "game/ui/audio/AudioLibrary.h"
 #include "game/ui/pointer/Draggable.h"
-#include "tests/game/simulation/TestScope.h"
-#include "tests/support/QmlTest.h"
+#include "tests/game/simulation/SceneFixture.h"
 
 #include <QQuickItem>
 
@@ -27,7 +18,7 @@ namespace tamzo::Test {
 
 /// The bag screen as the game scene holds it, over a fresh slot with the real content, for the
 /// inventory's tests. `items` is a copy of the catalogue that a test may change before `SetUp`.
-class BagTest : public QmlTest
+class BagTest : public SceneFixture
 {
 protected:
     using ItemType = GameData::ItemSO::ItemType;
@@ -36,18 +27,8 @@ protected:
 
     void SetUp() override
     {
-        strings.Initialize();
-        strings.SelectLocale("en");
+        SceneFixture::SetUp();
         Audio::AudioLibrary::LoadAll(*audio, Engine::Paths::ContentRoot() / "sounds");
-        TestScope::Register();
-        TestScope::Offer() = [this](Engine::Container& container) {
-            container.RegisterInstance(slot);
-            container.RegisterInstance(panels);
-            container.RegisterInstance(scale);
-            container.RegisterInstance(audio);
-            GameData::OfferContent(container, *content);
-            container.RegisterInstance(items);
-        };
         ASSERT_NE(Make(R"(
 import QtQuick
 import Doorstep
@@ -74,7 +55,12 @@ TestScope {
         Engine::Pointer::Shared().Watch(window.get());
         Find<UI::Draggable>("draggable")->Initialize(window->contentItem());
     }
-    void TearDown() override { TestScope::Offer() = nullptr; }
+    void OfferTo(Engine::Container& container) override
+    {
+        SceneFixture::OfferTo(container);
+        container.RegisterInstance(scale);
+        container.RegisterInstance(items);
+    }
 
     /// Starts the inventory, as the scene's readiness does, with what the slot holds by then.
     void Start() { inventory->Initialize(); }
@@ -124,26 +110,16 @@ TestScope {
             .TryGet(Gameplay::Attribute::PerMinuteSource::Inventory)
             .value_or(0.0F);
     }
-    [[nodiscard]] QString Message() const
+    /// Whether the pop-up says one of the ways of "no room in the bag".
+    [[nodiscard]] bool NoRoomSaid()
     {
-        return Find<QQuickItem>("popup.text")->property("text").toString();
+        return QString::fromStdString(strings.GetString("Bag", "noFreeSpace"))
+            .split(u'|')
+            .contains(Message());
     }
 
-    std::unique_ptr<Engine::Preferences> preferences = Engine::Preferences::InMemory();
-    Engine::Preferences::Scope preferencesScope {*preferences};
-    mutable Engine::LocalizationSystem strings;
-    Engine::LocalizationSystem::Scope stringsScope {strings};
-    std::shared_ptr<const GameData::ContentLibrary> content
-        = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
     std::shared_ptr<GameData::ItemsDictSO> items
         = std::make_shared<GameData::ItemsDictSO>(*content->Shared<GameData::ItemsDictSO>());
-    std::shared_ptr<Save::SlotSave> slot = std::make_shared<Save::SlotSave>();
-    Engine::Lifetime clock;
-    std::shared_ptr<Gameplay::TimeScaleHandler> scale
-        = std::make_shared<Gameplay::TimeScaleHandler>(slot->World, clock);
-    std::shared_ptr<Gameplay::PanelsHandler> panels = std::make_shared<Gameplay::PanelsHandler>(scale);
-    std::shared_ptr<Engine::AudioManager> audio
-        = std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Silent);
     Gameplay::CharacterInventory* inventory = nullptr;
     Gameplay::ItemInfo* info = nullptr;
 };

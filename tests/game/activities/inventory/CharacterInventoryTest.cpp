@@ -93,12 +93,6 @@ protected:
                 inventory->ClothSlots().value(QString::fromLatin1(name)).value<QQuickItem*>());
         }
     }
-    [[nodiscard]] bool NoRoomSaid() const
-    {
-        const QStringList refusals
-            = QString::fromStdString(strings.GetString("Bag", "noFreeSpace")).split(u'|');
-        return refusals.contains(Message());
-    }
     void ShowPage(int page)
     {
         auto* snap = inventory->property("scrollSnap").value<UI::ScrollSnap*>();
@@ -151,7 +145,7 @@ TEST_F(CharacterInventoryTest, RandomDragsSwapsAndButtonsNeverLoseOrDoubleAnItem
         const int kind = pick(0, 9);
         const auto before = layout();
         const auto all = std::vector<Item>(start.begin(), start.end());
-        const Item item = all[static_cast<std::size_t>(pick(0, static_cast<int>(all.size()) - 1))];
+        const Item& item = all[static_cast<std::size_t>(pick(0, static_cast<int>(all.size()) - 1))];
         if (kind < 7) {
             ShowPage(pick(0, 1));
             // Only what the finger can reach on the page that shows.
@@ -159,7 +153,7 @@ TEST_F(CharacterInventoryTest, RandomDragsSwapsAndButtonsNeverLoseOrDoubleAnItem
                 continue;
             QPointF to;
             if (kind < 3) {
-                const Item other = all[static_cast<std::size_t>(pick(0, static_cast<int>(all.size()) - 1))];
+                const Item& other = all[static_cast<std::size_t>(pick(0, static_cast<int>(all.size()) - 1))];
                 to = WorldOf(other) + QPointF(pick(-12, 12), pick(-12, 12));
                 ++swaps;
             } else if (kind < 6) {

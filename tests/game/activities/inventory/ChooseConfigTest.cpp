@@ -72,10 +72,10 @@ TEST(ChooseConfigTest, HandlersRunInOrderUntilRemovedAndSkipAGoneOwner)
     Engine::Lifetime first;
     auto second = std::make_unique<Engine::Lifetime>();
     ChooseConfig config(
-        Engine::Callback<ChooseConfig::Item>(first, [&](const auto&) { calls.push_back("quest"); }), {},
+        Engine::Callback<ChooseConfig::Item>(first, [&](const auto&) { calls.emplace_back("quest"); }), {},
         "Bag/choose", true);
     const auto handle = config.OnChoosed.Add(
-        Engine::Callback<ChooseConfig::Item>(*second, [&](const auto&) { calls.push_back("step"); }));
+        Engine::Callback<ChooseConfig::Item>(*second, [&](const auto&) { calls.emplace_back("step"); }));
     EXPECT_EQ(config.OnCancel.Count(), 0U) << "no cancel handler was given";
 
     config.OnChoosed(nullptr);

@@ -26,12 +26,6 @@ protected:
         Bag().AddAccessory(item);
         return item;
     }
-    [[nodiscard]] bool NoRoomSaid() const
-    {
-        return QString::fromStdString(strings.GetString("Bag", "noFreeSpace"))
-            .split(u'|')
-            .contains(Message());
-    }
     void FillBag()
     {
         while (Bag().Storage.Count() < 8)

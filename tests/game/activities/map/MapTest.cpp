@@ -55,7 +55,6 @@ TestScope {
         Run(0.1);
     }
 
-    void Run(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
     [[nodiscard]] Gameplay::MapData& Places() const { return *slot->Player->Map; }
     [[nodiscard]] int Money() const { return slot->Player->Money.Value(); }
     [[nodiscard]] float Cheerfulness() const
@@ -65,10 +64,6 @@ TestScope {
     [[nodiscard]] bool Pressable(Destination type) const
     {
         return map->Pin(type)->Button->EventTrigger->Interactable();
-    }
-    [[nodiscard]] QString Message() const
-    {
-        return Find<QQuickItem>("popup.text")->property("text").toString();
     }
     [[nodiscard]] std::vector<float> Fills() const
     {

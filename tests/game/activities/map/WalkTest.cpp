@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace tamzo;
@@ -51,7 +52,7 @@ protected:
     /// Advances the frame loop by whole frames of a sixtieth of a second.
     void Seconds(double seconds)
     {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i)
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0)); ++i)
             loop.Advance(1.0 / 60.0);
     }
 

@@ -46,7 +46,6 @@ TestScope {
         amount = Find<QQuickItem>("phone.amount");
     }
 
-    void Run(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
     /// Opens the phone and waits for it to start: the half second of booting and the loading screen.
     void SwitchOn(int level)
     {

@@ -195,8 +195,7 @@ TEST_F(QuestsTest, AMoneyPressPaysFiveHundredOrRunsTheNoMoneySequence)
     doQuest->Trigger();
     EXPECT_EQ(Quests().Progress.Value(), 500);
     EXPECT_EQ(slot->Player->Money.Value(), 200);
-    EXPECT_EQ(Find<QQuickItem>("popup.text")->property("text").toString(),
-        QStringLiteral("Not enough money: each go takes 500"));
+    EXPECT_EQ(Message(), QStringLiteral("Not enough money: each go takes 500"));
 }
 
 TEST_F(QuestsTest, ItemQuestsOpenTheBagForWhatTheyAskAndAnyItemQuestsForAnything)

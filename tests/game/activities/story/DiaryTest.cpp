@@ -50,10 +50,6 @@ TestScope {
         Frames(2);
     }
 
-    [[nodiscard]] QString Popup() const
-    {
-        return Find<QQuickItem>("popup.text")->property("text").toString();
-    }
     [[nodiscard]] bool Shown(WriteType type) const
     {
         auto* button = diary->WriteButton(type);
@@ -82,7 +78,7 @@ TEST_F(DiaryTest, AFreshGameGetsItsFirstNotesUnreadAndQuietlyAndReadingOneMovesI
     const auto defaults = Defaults();
     ASSERT_GE(defaults.size(), 2U);
     EXPECT_EQ(slot->Player->Writes.Count(), defaults.size());
-    EXPECT_EQ(Popup(), QString());
+    EXPECT_EQ(Message(), QString());
     // Notes not yet found have no button.
     EXPECT_EQ(diary->WriteButton(WriteType::ProjectAbyss), nullptr);
 
@@ -146,15 +142,15 @@ TEST_F(DiaryTest, ANoteGainedOrLostIsAnnouncedAndAReusedButtonOpensOnlyItsNewNot
     }
     Start();
     EXPECT_NE(diary->WriteButton(WriteType::HowToEarnMoney), nullptr);
-    EXPECT_EQ(Popup(), QString());
+    EXPECT_EQ(Message(), QString());
 
     slot->Player->Writes.Add(WriteType::School, std::make_shared<Gameplay::WriteData>());
-    EXPECT_EQ(Popup(), QStringLiteral("A new note in the diary"));
+    EXPECT_EQ(Message(), QStringLiteral("A new note in the diary"));
     ASSERT_NE(diary->WriteButton(WriteType::School), nullptr);
 
     auto* reused = diary->WriteButton(WriteType::Effects);
     slot->Player->Writes.Remove(WriteType::Effects);
-    EXPECT_EQ(Popup(), QStringLiteral("A note is gone from the diary"));
+    EXPECT_EQ(Message(), QStringLiteral("A note is gone from the diary"));
     EXPECT_EQ(diary->WriteButton(WriteType::Effects), nullptr);
 
     slot->Player->Writes.Add(WriteType::ReportFive, std::make_shared<Gameplay::WriteData>());

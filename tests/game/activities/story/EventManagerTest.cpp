@@ -1,16 +1,10 @@
 #include "game/activities/story/EventManager.h"
-#include "engine/core/LocalizationSystem.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Preferences.h"
-#include "engine/platform/audio/AudioManager.h"
 #include "framework/ui/ButtonEventTrigger.h"
 #include "game/activities/story/EventConstructable.h"
-#include "game/model/save/SlotSave.h"
-#include "game/model/world/PanelsHandler.h"
-#include "game/model/world/TimeScaleHandler.h"
+#include "game/simulation/actions/steps/AnalyticsSenderConstructable.h"
 #include "game/simulation/actions/steps/MoneyOperationsConstructable.h"
-#include "tests/game/simulation/TestScope.h"
-#include "tests/support/QmlTest.h"
+#include "game/ui/analytics/FirebaseAnalyticsSender.h"
+#include "tests/game/simulation/SceneFixture.h"
 
 #include <QQuickItem>
 
@@ -39,24 +33,16 @@ GameData::EventPageSO Page(int opponents, int answers)
     return page;
 }
 
-class EventManagerTest : public Test::QmlTest
+class EventManagerTest : public Test::SceneFixture
 {
 protected:
     void SetUp() override
     {
-        strings.Initialize();
-        strings.SelectLocale("en");
+        SceneFixture::SetUp();
         // A fixture event: its pages show two people, one, three and four.
         GameData::EventSO event;
         event.Pages = {Page(2, 2), Page(1, 1), Page(3, 3), Page(4, 0)};
         events->Events.emplace(GameData::EventSO::EventType::None, event);
-        tamzo::Test::TestScope::Register();
-        tamzo::Test::TestScope::Offer() = [this](Engine::Container& container) {
-            container.RegisterInstance(slot);
-            container.RegisterInstance(panels);
-            container.RegisterInstance(audio);
-            container.RegisterInstance(events);
-        };
         ASSERT_NE(Make(R"(
 import QtQuick
 import Doorstep
@@ -70,7 +56,11 @@ TestScope { EventPanel { anchors.fill: parent } }
         ASSERT_NE(manager, nullptr);
         manager->Initialize();
     }
-    void TearDown() override { tamzo::Test::TestScope::Offer() = nullptr; }
+    void OfferTo(Engine::Container& container) override
+    {
+        SceneFixture::OfferTo(container);
+        container.RegisterInstance(events);
+    }
 
     [[nodiscard]] bool Shown(const char* name) const { return Find<QQuickItem>(name)->isVisible(); }
     /// Whether the person's place `slot` shows someone, and whom.
@@ -83,16 +73,6 @@ TestScope { EventPanel { anchors.fill: parent } }
     }
     [[nodiscard]] std::vector<QString> Opponents() const { return {Opponent(0), Opponent(1), Opponent(2)}; }
 
-    std::unique_ptr<Engine::Preferences> preferences = Engine::Preferences::InMemory();
-    Engine::Preferences::Scope preferencesScope {*preferences};
-    Engine::LocalizationSystem strings;
-    Engine::LocalizationSystem::Scope stringsScope {strings};
-    std::shared_ptr<Save::SlotSave> slot = std::make_shared<Save::SlotSave>();
-    Engine::Lifetime clock;
-    std::shared_ptr<Gameplay::PanelsHandler> panels = std::make_shared<Gameplay::PanelsHandler>(
-        std::make_shared<Gameplay::TimeScaleHandler>(slot->World, clock));
-    std::shared_ptr<Engine::AudioManager> audio
-        = std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Silent);
     std::shared_ptr<GameData::EventDictSO> events = std::make_shared<GameData::EventDictSO>();
     EventManager* manager = nullptr;
 };
@@ -118,6 +98,15 @@ TEST_F(EventManagerTest, APageNamesTheSpeakerTypesTheWordsAndOffersItsAnswersOnl
     EXPECT_TRUE(Shown("event.skip"));
     for (const auto* answer : {"event.answer.0", "event.answer.1", "event.answer.2"})
         EXPECT_FALSE(Shown(answer)) << answer;
+    // An analytics step in each answer, its sender not set yet.
+    std::vector<std::shared_ptr<Gameplay::AnalyticsSenderConstructable>> reports;
+    for (const auto& entry : manager->Answers()) {
+        auto* answer = qobject_cast<Gameplay::GameTriggersConstructor*>(
+            entry.toMap().value(QStringLiteral("constructor")).value<QObject*>());
+        ASSERT_NE(answer, nullptr);
+        reports.push_back(std::make_shared<Gameplay::AnalyticsSenderConstructable>());
+        answer->SetSequence({reports.back()});
+    }
     // Two people stand at the sides; the middle stays empty.
     EXPECT_EQ(Opponents(), (std::vector<QString> {"", "Homeless.svg", "Gopniks.svg"}));
 
@@ -131,6 +120,13 @@ TEST_F(EventManagerTest, APageNamesTheSpeakerTypesTheWordsAndOffersItsAnswersOnl
     EXPECT_TRUE(Shown("event.answer.0"));
     EXPECT_TRUE(Shown("event.answer.1"));
     EXPECT_FALSE(Shown("event.answer.2"));
+    // The answers shown report through the panel's sender; the hidden one is left alone.
+    const auto* sender
+        = manager->property("firebaseAnalyticsSender").value<Analytics::FirebaseAnalyticsSender*>();
+    ASSERT_NE(sender, nullptr);
+    EXPECT_EQ(reports[0]->AnalyticsSender(), sender);
+    EXPECT_EQ(reports[1]->AnalyticsSender(), sender);
+    EXPECT_EQ(reports[2]->AnalyticsSender(), nullptr);
     // The answers lead nowhere yet, so they cannot be pressed.
     EXPECT_FALSE(Find<QQuickItem>("event.answer.0")->property("interactable").toBool());
 

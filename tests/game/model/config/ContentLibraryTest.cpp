@@ -21,7 +21,7 @@ class ContentFolder : public ::testing::Test
 {
 protected:
     ContentFolder() { Engine::Log::SetQuiet(true); }
-    ~ContentFolder() override { Engine::Log::SetQuiet(false); }
+    void TearDown() override { Engine::Log::SetQuiet(false); }
 
     void Write(const std::string& relative, const std::string& text)
     {
@@ -93,7 +93,7 @@ TEST_F(ContentFolder, ReportsEveryFaultWithItsPlaceAndGoesOn)
         "Bottle.Rariry: the name \"Legendary\" is no RariryType",
         "Bottle.AdditionalInfo[1]: expected a name from InfoType, found the integer 24",
         "Bottle.OnUse.SpecialActions[0].Type: the name \"Fly\" is no SpecialActionType",
-        "Bottle.OnUse.Comments: expected a text written \"Table/key\", found \"no table\"",
+        R"(Bottle.OnUse.Comments: expected a text written "Table/key", found "no table")",
         "Cap.Sprite: the picture \"../../secret.svg\" is not a plain path under the art folder",
         "Cap.CanTrash: expected true or false, found the integer 1",
         "Cap.Attributes.Luck: the key \"Luck\" is no AttributeType",

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -180,7 +181,7 @@ protected:
     {
         const int before = world->Time().Value();
         // Quarter-second frames add up exactly, so a minute falls due on its frame.
-        for (int frame = 0; frame < static_cast<int>(seconds * 4 + 0.5); ++frame)
+        for (int frame = 0; frame < static_cast<int>(std::lround(seconds * 4)); ++frame)
             loop.Advance(0.25);
         return world->Time().Value() - before;
     }

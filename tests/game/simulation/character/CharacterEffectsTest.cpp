@@ -44,7 +44,7 @@ protected:
             container.RegisterInstance(std::make_shared<GameData::LocalizedTimeSO>());
         };
     }
-    ~CharacterEffectsTest() override { tamzo::Test::TestScope::Offer() = nullptr; }
+    void TearDown() override { tamzo::Test::TestScope::Offer() = nullptr; }
 
     void Start()
     {

@@ -69,7 +69,7 @@ protected:
             container.RegisterInstance(Reputations());
         };
     }
-    ~CharacterLogicTest() override { tamzo::Test::TestScope::Offer() = nullptr; }
+    void TearDown() override { tamzo::Test::TestScope::Offer() = nullptr; }
 
     /// The scene with a flash whose falling-asleep steps take `flashSeconds` each (none: no steps).
     void Start(double flashSeconds = 0.5)

@@ -80,7 +80,7 @@ TestScope {
     }
     void TearDown() override { tamzo::Test::TestScope::Offer() = nullptr; }
 
-    void Run(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+    void Run(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
     Engine::Callback<bool> Answer()
     {
         return {owner, [this](bool result) { answers.push_back(result); }};

@@ -59,7 +59,7 @@ protected:
             container.RegisterInstance(std::make_shared<GameData::LocalizedTimeSO>());
         };
     }
-    ~SleepTest() override { tamzo::Test::TestScope::Offer() = nullptr; }
+    void TearDown() override { tamzo::Test::TestScope::Offer() = nullptr; }
 
     void Start()
     {

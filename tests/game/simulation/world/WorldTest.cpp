@@ -84,7 +84,7 @@ protected:
             container.RegisterInstance(audio);
         };
     }
-    ~WorldTest() override { tamzo::Test::TestScope::Offer() = nullptr; }
+    void TearDown() override { tamzo::Test::TestScope::Offer() = nullptr; }
 
     void Start()
     {

@@ -33,7 +33,7 @@ protected:
         for (const auto sound : {AudioLibrarySounds::Music, AudioLibrarySounds::AmbienceNoises,
                  AudioLibrarySounds::AmbienceRare, AudioLibrarySounds::Ambience, AudioLibrarySounds::Eat})
             audio->AddClip(AudioLibrary::ClipName(sound),
-                Engine::AudioClip::FromSamples(std::vector<float>(44100 * 2), 1, 44100));
+                Engine::AudioClip::FromSamples(std::vector<float>(std::size_t {44100} * 2), 1, 44100));
         audio->Started.Subscribe(listening, [this](const std::string& name) { ++plays[name]; });
     }
 

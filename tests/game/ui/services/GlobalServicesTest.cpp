@@ -10,6 +10,8 @@
 #include "tests/support/QmlTest.h"
 #include "tests/support/TempFolder.h"
 
+#include <cmath>
+
 using namespace tamzo;
 
 namespace {
@@ -67,7 +69,7 @@ Item {
 class GlobalServicesTest : public Test::QmlTest
 {
 protected:
-    GlobalServicesTest()
+    void SetUp() override
     {
         strings.Write("en/UI.json", R"({"inputTooShort": "Too short"})");
         localization.Initialize();
@@ -78,10 +80,10 @@ protected:
         dialog = Find<QQuickItem>("dialog");
         input = Find<QQuickItem>("input");
     }
-    ~GlobalServicesTest() override { Engine::LifetimeScope::SetRoot(nullptr); }
+    void TearDown() override { Engine::LifetimeScope::SetRoot(nullptr); }
 
     /// Frames of 1/64 s.
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 64 + 0.5), 1.0 / 64); }
+    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 64)), 1.0 / 64); }
     QString Popup() { return Find<Engine::Label>("line")->Text(); }
 
     Tests::TempFolder strings;
