@@ -408,8 +408,8 @@ void SaveManager::LoadCloudSlot(std::shared_ptr<ISlotSaveFile> blank, int slot, 
 {
     std::weak_ptr<char> alive = _alive;
     const auto name = SAVE_NAME + std::to_string(slot);
-    _servicesManager->Service->LoadData(
-        name, [this, alive, blank, slot, name, onLoad](const std::optional<std::string>& data) {
+    _servicesManager->Service->LoadData(name,
+        [this, alive, blank = std::move(blank), slot, name, onLoad](const std::optional<std::string>& data) {
             if (alive.expired())
                 return;
             if (!data || data->empty()) {
@@ -514,8 +514,8 @@ void SaveManager::LoadSettingsWith(
 void SaveManager::LoadCloudSettings(std::shared_ptr<ISaveFile> blank, OnSettingsLoaded onLoad)
 {
     std::weak_ptr<char> alive = _alive;
-    _servicesManager->Service->LoadData(
-        GAME_SETTINGS_NAME, [this, alive, blank, onLoad](const std::optional<std::string>& data) {
+    _servicesManager->Service->LoadData(GAME_SETTINGS_NAME,
+        [this, alive, blank = std::move(blank), onLoad](const std::optional<std::string>& data) {
             if (alive.expired())
                 return;
             if (!data || data->empty()) {

@@ -163,7 +163,7 @@ template <typename T> struct StoredForm<std::optional<T>>
     }
     static void Read(const Engine::Json& json, std::optional<T>& value, JsonReader::Context& context)
     {
-        value.emplace();
+        value = T {};
         StoredForm<T>::Read(json, *value, context);
     }
 };
