@@ -507,7 +507,7 @@ bool Player::Step()
         return true;
     if ((cheer < 22 || (night && cheer < 75)) && Sleep(state))
         return true;
-    if (Clock(state) - _dressLooked >= 12 * 60 && Dress(state))
+    if (Clock(state) - _dressLooked >= 12L * 60 && Dress(state))
         return true;
     // A rest out of the wind helps for a while; between rests the pocket is filled, or nothing
     // ever buys the next meal.
