@@ -101,8 +101,9 @@ void CheckRoundTrip(const Save::SlotSave& slot, QStringList& broken)
 {
     // Through the very text the device and the cloud keep, and back as the game reads it.
     try {
-        const auto first = StoredForm(slot);
-        const std::string text = Save::SaveManager::GetSaveData(*slot.ToDTO());
+        const auto stored = slot.ToDTO();
+        const auto first = stored->ToJson(Save::SaveManager::JsonSettings);
+        const std::string text = Save::SaveManager::GetSaveData(*stored);
         const auto dto = Save::SaveManager::LoadData<Save::ISlotSaveFile::IDataTransferObject>(
             text, slot.DataTransferType());
         if (!dto) {

@@ -1,4 +1,3 @@
-#include "app/Application.h"
 #include "tools/monkey/Monkey.h"
 #include "tools/scenario/ScenarioTools.h"
 
@@ -61,10 +60,7 @@ int main(int argc, char* argv[])
         return 2;
     options.data = data.path();
 
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Doorstep"));
-    tamzo::App::Application::InstallMessageHandler();
-    tamzo::Scenario::ScenarioTools::Register();
+    const auto app = tamzo::Scenario::ScenarioTools::MakeApplication(argc, argv);
     tamzo::Monkey::Monkey monkey(options);
     return monkey.Run() == 0 ? 0 : 1;
 }

@@ -1,4 +1,3 @@
-#include "app/Application.h"
 #include "tools/player/Player.h"
 #include "tools/scenario/ScenarioTools.h"
 
@@ -119,10 +118,7 @@ int main(int argc, char* argv[])
         return 2;
     options.data = data.path();
 
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Doorstep"));
-    tamzo::App::Application::InstallMessageHandler();
-    tamzo::Scenario::ScenarioTools::Register();
+    const auto app = tamzo::Scenario::ScenarioTools::MakeApplication(argc, argv);
 
     int failed = 0;
     std::vector<std::pair<QString, std::vector<tamzo::Player::Record>>> table;

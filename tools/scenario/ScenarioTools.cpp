@@ -1,9 +1,11 @@
 #include "tools/scenario/ScenarioTools.h"
 
+#include "app/Application.h"
 #include "engine/core/LocalizationSystem.h"
 #include "tools/scenario/HarnessScope.h"
 #include "tools/scenario/ServicesProbe.h"
 
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
@@ -46,6 +48,15 @@ bool ScenarioTools::PrepareHeadless(const QTemporaryDir& data, const char* progr
     }
     qputenv("DOORSTEP_DATA_DIR", data.path().toLocal8Bit());
     return true;
+}
+
+std::unique_ptr<QGuiApplication> ScenarioTools::MakeApplication(int& argc, char** argv)
+{
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Doorstep"));
+    App::Application::InstallMessageHandler();
+    Register();
+    return app;
 }
 
 } // namespace tamzo::Scenario

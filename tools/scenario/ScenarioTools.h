@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
+class QGuiApplication;
 class QTemporaryDir;
 
 namespace tamzo::Scenario {
@@ -26,6 +29,9 @@ public:
     /// Before the application is made: headless, silent, and on the fresh data folder `data`. Says why on
     /// standard error, as `program`, and answers false when that folder could not be made.
     static bool PrepareHeadless(const QTemporaryDir& data, const char* program);
+    /// The application a driver plays the game in: named as the game is, its messages in the game's log,
+    /// and the driver's test types known to scenes. `argc` and `argv` must outlive it, as Qt asks.
+    static std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char** argv);
 
 signals:
     void languageChanged();

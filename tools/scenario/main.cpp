@@ -1,4 +1,3 @@
-#include "app/Application.h"
 #include "tools/scenario/Scenario.h"
 #include "tools/scenario/ScenarioRunner.h"
 #include "tools/scenario/ScenarioTools.h"
@@ -90,10 +89,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Doorstep"));
-    tamzo::App::Application::InstallMessageHandler();
-    tamzo::Scenario::ScenarioTools::Register();
+    const auto app = tamzo::Scenario::ScenarioTools::MakeApplication(argc, argv);
     tamzo::Scenario::ScenarioRunner::Options options;
     options.base = base;
     options.shots = QDir(shots);
