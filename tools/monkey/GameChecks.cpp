@@ -163,16 +163,19 @@ Engine::LifetimeScope* GameChecks::GlobalScope(QQuickWindow* window)
     return _global;
 }
 
+std::shared_ptr<Save::SaveManager> GameChecks::Saves(QQuickWindow* window)
+{
+    auto* global = GlobalScope(window);
+    return global != nullptr ? global->GetContainer().ResolveShared<Save::SaveManager>() : nullptr;
+}
+
 std::shared_ptr<Save::SlotSave> GameChecks::PlayedSlot(QQuickWindow* window)
 {
     if (auto* game = GameScope(window)) {
         if (auto slot = game->GetContainer().ResolveShared<Save::SlotSave>())
             return slot;
     }
-    auto* global = GlobalScope(window);
-    if (global == nullptr)
-        return nullptr;
-    const auto manager = global->GetContainer().ResolveShared<Save::SaveManager>();
+    const auto manager = Saves(window);
     return manager ? std::dynamic_pointer_cast<Save::SlotSave>(manager->ActiveGame()) : nullptr;
 }
 
@@ -223,14 +226,32 @@ std::optional<GameChecks::Clock> GameChecks::ReadClock(QQuickWindow* window)
     return Clock {game, slot->World->DayNumber.Value(), slot->World->Time().Value(), panels->Count()};
 }
 
-std::optional<Engine::Json> GameChecks::Stored(QQuickWindow* window)
+std::optional<GameChecks::StoredSlot> GameChecks::Stored(QQuickWindow* window)
 {
     if (window == nullptr)
         return std::nullopt;
     const auto slot = PlayedSlot(window);
     if (!slot)
         return std::nullopt;
-    return StoredForm(*slot);
+    return StoredSlot {slot->Slot(), StoredForm(*slot)};
+}
+
+std::optional<Engine::Json> GameChecks::Stored(QQuickWindow* window, int number)
+{
+    if (window == nullptr)
+        return std::nullopt;
+    if (const auto played = PlayedSlot(window); played && played->Slot() == number)
+        return StoredForm(*played);
+    // A fresh start opens the menu on the first slot, whichever was played before it: the one asked
+    // for is found among all that the device gave back.
+    if (const auto manager = Saves(window)) {
+        for (const auto& game : manager->Games()) {
+            if (const auto slot = std::dynamic_pointer_cast<Save::SlotSave>(game);
+                slot && slot->Slot() == number)
+                return StoredForm(*slot);
+        }
+    }
+    return std::nullopt;
 }
 
 QStringList GameChecks::Differences(const Engine::Json& before, const Engine::Json& after)

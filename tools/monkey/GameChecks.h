@@ -17,8 +17,9 @@ namespace tamzo::GameBehaviour {
 class GameLifetimeScope;
 }
 namespace tamzo::Save {
+class SaveManager;
 class SlotSave;
-}
+} // namespace tamzo::Save
 
 namespace tamzo::Monkey {
 
@@ -43,8 +44,16 @@ public:
     };
     [[nodiscard]] std::optional<Clock> ReadClock(QQuickWindow* window);
 
-    /// The played slot's stored form, as it would be saved now (in the game or in the menu).
-    [[nodiscard]] std::optional<Engine::Json> Stored(QQuickWindow* window);
+    /// The played slot's stored form, as it would be saved now (in the game or in the menu), with its
+    /// number; the number is the slot's whatever the menu chose.
+    struct StoredSlot
+    {
+        int number = 0;
+        Engine::Json form;
+    };
+    [[nodiscard]] std::optional<StoredSlot> Stored(QQuickWindow* window);
+    /// The stored form of the slot with this number as the game holds it now, played or not.
+    [[nodiscard]] std::optional<Engine::Json> Stored(QQuickWindow* window, int number);
 
     /// Where two stored forms of one slot differ, as "path: before → after"; at most a few lines.
     [[nodiscard]] static QStringList Differences(const Engine::Json& before, const Engine::Json& after);
@@ -56,6 +65,7 @@ private:
     /// The outermost scope: the global one, which holds the save manager.
     Engine::LifetimeScope* GlobalScope(QQuickWindow* window);
     std::shared_ptr<Save::SlotSave> PlayedSlot(QQuickWindow* window);
+    std::shared_ptr<Save::SaveManager> Saves(QQuickWindow* window);
 
     QPointer<QQuickWindow> _window;
     QPointer<GameBehaviour::GameLifetimeScope> _game;

@@ -576,14 +576,16 @@ bool Monkey::ChangeLanguage()
 
 bool Monkey::Restart()
 {
-    // The slot the game keeps on the device is the one it played: what a player finds on coming back.
+    // The slot played is kept on the device as it was left: what a player finds on coming back.
     const auto before = _checks.Stored(_runner->Window());
     const bool inGame = !Shown(QStringLiteral("menu.play"));
     if (!Play(QStringLiteral("restart")) || !Play(QStringLiteral("wait"), {QStringLiteral("1")}))
         return false;
-    const auto after = _checks.Stored(_runner->Window());
+    // The menu a restart opens has the first slot chosen: the one played before is looked up by its number.
+    const auto after = before ? _checks.Stored(_runner->Window(), before->number) : std::nullopt;
     if (before && !after)
-        return Finding({QStringLiteral("the slot played before the restart is gone after it")});
+        return Finding(
+            {QStringLiteral("slot %1, played before the restart, is gone after it").arg(before->number)});
     // Closing takes two frames, in which a game's minute may pass: a slot left on the same minute must
     // come back as it was.
     const auto minute = [](const Engine::Json& slot) {
@@ -591,9 +593,9 @@ bool Monkey::Restart()
             ? slot["World"].value("DayNumber", 0) * 1440 + slot["World"].value("Time", 0)
             : 0;
     };
-    if (before && after && (!inGame || minute(*before) == minute(*after)) && *before != *after) {
-        QStringList lines {QStringLiteral("the slot comes back changed after a restart:")};
-        for (const auto& line : GameChecks::Differences(*before, *after))
+    if (before && after && (!inGame || minute(before->form) == minute(*after)) && before->form != *after) {
+        QStringList lines {QStringLiteral("slot %1 comes back changed after a restart:").arg(before->number)};
+        for (const auto& line : GameChecks::Differences(before->form, *after))
             lines << QStringLiteral("  ") + line;
         return Finding(lines);
     }
