@@ -378,8 +378,9 @@ bool Monkey::MenuInReach()
 
 bool Monkey::Step()
 {
-    // In the menu a player mostly goes back into the game.
-    if (Shown(QStringLiteral("menu.play")) && Chance(0.5))
+    // In the menu a player mostly goes back into the game; with a page of the menu over its button,
+    // they deal with the page first.
+    if (Tappable(QStringLiteral("menu.play")) && Chance(0.5))
         return Continue() && Check(QStringLiteral("going back into the game"));
     struct Choice
     {
