@@ -86,6 +86,8 @@ Player::Player(Options options)
             const double visits = info.full ? job.value("Visits", 1) : 1;
             info.perHour = job.value("StartSalary", 0) / (visits * minutes / 60.0);
             info.visits = static_cast<int>(visits);
+            const double cost = job.contains("Attributes") ? -job["Attributes"].value("Cheerfulness", 0.0) : 0.0;
+            info.tiring = std::max(0.0, cost) + minutes * 0.08 + 5.0;
             _jobs[info.key] = info;
         }
     }
@@ -508,7 +510,14 @@ bool Player::Step()
     // Hungry, or about to sleep (the night, or off its feet) on half a stomach: a sleep empties it.
     if ((satiety < 45 || ((night || cheer < 22) && satiety < 70)) && Eat(state))
         return true;
-    if ((cheer < 22 || (night && cheer < 75)) && Sleep(state))
+    // A sleep on a glum mind wakes to a glummer one, and glumness wears the cheer down: a walk first,
+    // while the cheer it costs leaves the character on its feet (at nothing it drops where it stands).
+    const bool sleepy = cheer < 22 || (night && cheer < 75);
+    if (sleepy && joy < 40 && cheer > 30 && Clock(state) - _unwoundAt >= 120 && Unwind(state)) {
+        _unwoundAt = Clock(state);
+        return true;
+    }
+    if (sleepy && Sleep(state))
         return true;
     if (Clock(state) - _dressLooked >= 12L * 60 && Dress(state))
         return true;
@@ -520,7 +529,7 @@ bool Player::Step()
         _warmedAt = Clock(state);
         return true;
     }
-    if (joy < 20 && Unwind(state))
+    if (joy < 20 && cheer > 30 && Unwind(state))
         return true;
     return Earn(state);
 }
@@ -736,8 +745,8 @@ bool Player::Dress(const Engine::Json& state)
     const auto& worn = state["Player"]["Inventory"]["Clothes"];
     const int money = Money(state);
     const bool cold = Attribute(state, WARMTH) < 75;
-    const Cloth* wanted = nullptr;
-    double gain = 0.0;
+    // The slots worth filling, the one that gains most warmth first.
+    std::vector<std::pair<double, int>> wanted;
     for (int slot = 0; slot < 4; ++slot) {
         const std::string key = std::to_string(slot);
         const Cloth* current = nullptr;
@@ -749,55 +758,58 @@ bool Player::Dress(const Engine::Json& state)
         const bool wornOut = worn.contains(key) && worn[key].value("Durabilty", 1.0) < 0.1;
         if (current != nullptr && !wornOut && !cold)
             continue;
+        double gain = 0.0;
         for (const auto& [type, cloth] : _clothes) {
             if (cloth.slot != slot || !cloth.sold || cloth.price + RESERVE > money
                 || (current != nullptr && current->key == cloth.key))
                 continue;
             // An empty slot counts double: the body's warmth is what keeps the character alive.
             const double have = current == nullptr ? -cloth.warmth : (wornOut ? 0.0 : current->warmth);
-            const double more = cloth.warmth - have;
-            if (more > 0.005 && more > gain) {
-                gain = more;
-                wanted = &cloth;
-            }
+            gain = std::max(gain, cloth.warmth - have);
         }
+        if (gain > 0.005)
+            wanted.emplace_back(gain, slot);
     }
-    if (wanted == nullptr) {
+    if (wanted.empty()) {
         Log(QStringLiteral("dressed well enough: %1").arg(QString::fromStdString(worn.dump())));
         return false;
     }
+    std::sort(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     if (!Visit(QStringLiteral("Homelessing"), QStringLiteral("street.market"), QStringLiteral("list.close")))
         return false;
     // The stall's own stock: getting cold, the most warmth for the money among what is warmer; warm
     // enough, the cheapest. Not another of what is worn: the bag's card of the same name would be the one
-    // on the body.
+    // on the body. What the stall lacks today for one slot, another may have.
     const Cloth* bought = nullptr;
-    std::vector<const Cloth*> choice;
-    const std::string slotKey = std::to_string(wanted->slot);
-    const QString wearing = worn.contains(slotKey)
-        ? QString::fromStdString(worn[slotKey].value("Type", std::string()))
-        : QString();
-    const auto current = _clothes.find(wearing);
-    const double had = current == _clothes.end() || worn[slotKey].value("Durabilty", 1.0) < 0.1
-        ? 0.0
-        : current->second.warmth;
-    for (const auto& [type, cloth] : _clothes) {
-        if (cloth.slot == wanted->slot && cloth.sold && cloth.key != wearing
-            && (!cold || cloth.warmth > had + 0.002))
-            choice.push_back(&cloth);
-    }
-    std::sort(choice.begin(), choice.end(), [cold](const Cloth* a, const Cloth* b) {
-        return cold ? a->warmth * b->price > b->warmth * a->price : a->price < b->price;
-    });
-    for (const Cloth* cloth : choice) {
-        if (Buy(cloth->key, RESERVE)) {
-            bought = cloth;
-            break;
+    for (const auto& [gain, slot] : wanted) {
+        std::vector<const Cloth*> choice;
+        const std::string slotKey = std::to_string(slot);
+        const QString wearing = worn.contains(slotKey)
+            ? QString::fromStdString(worn[slotKey].value("Type", std::string()))
+            : QString();
+        const auto current = _clothes.find(wearing);
+        const double had = current == _clothes.end() || worn[slotKey].value("Durabilty", 1.0) < 0.1
+            ? 0.0
+            : current->second.warmth;
+        for (const auto& [type, cloth] : _clothes) {
+            if (cloth.slot == slot && cloth.sold && cloth.key != wearing && (!cold || cloth.warmth > had + 0.002))
+                choice.push_back(&cloth);
         }
+        std::sort(choice.begin(), choice.end(), [cold](const Cloth* a, const Cloth* b) {
+            return cold ? a->warmth * b->price > b->warmth * a->price : a->price < b->price;
+        });
+        for (const Cloth* cloth : choice) {
+            if (Buy(cloth->key, RESERVE)) {
+                bought = cloth;
+                break;
+            }
+        }
+        if (bought != nullptr)
+            break;
     }
     CloseAll();
     if (bought == nullptr) {
-        Log(QStringLiteral("nothing warm at the market for the %1").arg(wanted->slot));
+        Log(QStringLiteral("nothing warm at the market today"));
         return false;
     }
     // Put on from the bag: the new garment's card wears it, the old one goes into the bag.
@@ -818,22 +830,27 @@ bool Player::Earn(const Engine::Json& state)
     const bool contract = job.value("IsWorking", false);
     const auto held = _jobs.find(_heldKey);
     const int left = held == _jobs.end() ? 0 : held->second.visits - job.value("Visits", 0);
+    const double tiring = held == _jobs.end() ? 35.0 : held->second.tiring;
+    const bool fresh = Attribute(state, CHEER) > tiring;
+    // Fresh enough for a class and the shift after it, the class goes first all the same.
+    const bool both = Attribute(state, CHEER) > tiring + 30.0;
     // Failing health leaves no slack: the day that might be needed is not bet on.
-    const int slack = Attribute(state, HEALTH) < 60 ? 1 : 0;
+    const int slack = Attribute(state, HEALTH) < 40 ? 1 : 0;
     const bool urgent = Money(state) < FOOD_FLOOR || left + slack >= job.value("Deadline", 0);
-    if (contract && urgent && Attribute(state, CHEER) > 35 && now - _jobsLooked >= 30 && Jobs(state))
+    if (contract && urgent && fresh && !both && now - _jobsLooked >= 30 && Jobs(state))
+        return true;
+    // The room and the business are looked to once the pocket allows them, before the day's round.
+    if (Rent(state))
+        return true;
+    if (now - _businessLooked >= 12L * 60 && Business(state))
         return true;
     if (now - _studyLooked >= 60 && Study(state))
         return true;
-    if (contract && Attribute(state, CHEER) > 35 && now - _jobsLooked >= 30 && Jobs(state))
+    if (contract && fresh && now - _jobsLooked >= 30 && Jobs(state))
         return true;
     if (Money(state) < CHEAPEST_MEAL && Attribute(state, SATIETY) < 30 && Beg())
         return true;
     if (now - _studyLooked >= 60 && Study(state))
-        return true;
-    if (Rent(state))
-        return true;
-    if (now - _businessLooked >= 24L * 60 && Business(state))
         return true;
     if (Attribute(state, CHEER) > 35 && now - _jobsLooked >= 30 && Jobs(state))
         return true;
@@ -843,7 +860,7 @@ bool Player::Earn(const Engine::Json& state)
 bool Player::Beg()
 {
     // The underpass: coins fall and the cap is slid under each, the lowest first.
-    if (Attribute(State(), CHEER) < 10)
+    if (Attribute(State(), CHEER) < 15)
         return false;
     if (!OpenTab(QStringLiteral("Homelessing")) || !Tap(QStringLiteral("street.beg")))
         return false;
@@ -987,7 +1004,7 @@ bool Player::Jobs(const Engine::Json& state)
             Wait(0.5);
         }
     }
-    if (bestPart != nullptr && Attribute(State(), CHEER) > 30) {
+    if (bestPart != nullptr && Attribute(State(), CHEER) > bestPart->tiring) {
         const QString rung
             = QStringLiteral("odd jobs (%1)").arg(EDUCATIONS[std::clamp(bestPart->education, 0, 3)]);
         Tap(QStringLiteral("jobs.") + bestPart->key);
@@ -1005,9 +1022,10 @@ bool Player::Jobs(const Engine::Json& state)
 bool Player::Study(const Engine::Json& state)
 {
     _studyLooked = Clock(state);
-    // School, college and university are on the river side. A class costs about ten of cheer, so it is
-    // gone to unless the character is nearly asleep on its feet; a rest comes first below that.
-    if (District(state) != RIDEZIZORAVIV || Attribute(state, CHEER) < 20 || Attribute(state, SATIETY) < 25)
+    // School, college and university are on the river side. A class costs about ten of cheer and its
+    // hours as much again, so it is gone to while the character would come out of it still on its feet;
+    // a rest comes first below that.
+    if (District(state) != RIDEZIZORAVIV || Attribute(state, CHEER) < 30 || Attribute(state, SATIETY) < 25)
         return false;
     if (!OpenTab(QStringLiteral("Study")) || !Tap(QStringLiteral("study.open"))) {
         Log(QStringLiteral("study: no way to the school"));

@@ -141,6 +141,9 @@ private:
         double perHour = 0.0;
         /// A contract's shifts to its salary.
         int visits = 1;
+        /// The cheerfulness a shift leaves behind, with what its hours cost besides: below it the
+        /// character would end the shift spent, and a spent character's health goes.
+        double tiring = 35.0;
     };
 
     /// A garment: its body slot (0 head, 1 body, 2 legs, 3 feet), price and warmth a minute.
@@ -174,6 +177,7 @@ private:
     long _jobsLooked = -1000;
     long _businessLooked = -10000;
     long _warmedAt = -1000;
+    long _unwoundAt = -1000;
     bool _gameOver = false;
     /// The clock at the last step, and for how many steps it has not moved.
     long _lastClock = -1;
