@@ -86,7 +86,8 @@ Player::Player(Options options)
             const double visits = info.full ? job.value("Visits", 1) : 1;
             info.perHour = job.value("StartSalary", 0) / (visits * minutes / 60.0);
             info.visits = static_cast<int>(visits);
-            const double cost = job.contains("Attributes") ? -job["Attributes"].value("Cheerfulness", 0.0) : 0.0;
+            const double cost
+                = job.contains("Attributes") ? -job["Attributes"].value("Cheerfulness", 0.0) : 0.0;
             info.tiring = std::max(0.0, cost) + minutes * 0.08 + 5.0;
             _jobs[info.key] = info;
         }
@@ -547,7 +548,8 @@ bool Player::Eat(const Engine::Json& state)
     if (!Visit(QStringLiteral("Food"), place, QStringLiteral("place.action0"))) {
         // The canteen keeps its hours: the pasty shop next door serves when it is shut.
         if (place != QLatin1String("food.canteen")
-            || !Visit(QStringLiteral("Food"), QStringLiteral("food.cheburechnaya"), QStringLiteral("place.action0")))
+            || !Visit(QStringLiteral("Food"), QStringLiteral("food.cheburechnaya"),
+                QStringLiteral("place.action0")))
             return false;
         place = QStringLiteral("food.cheburechnaya");
     }
@@ -792,7 +794,8 @@ bool Player::Dress(const Engine::Json& state)
             ? 0.0
             : current->second.warmth;
         for (const auto& [type, cloth] : _clothes) {
-            if (cloth.slot == slot && cloth.sold && cloth.key != wearing && (!cold || cloth.warmth > had + 0.002))
+            if (cloth.slot == slot && cloth.sold && cloth.key != wearing
+                && (!cold || cloth.warmth > had + 0.002))
                 choice.push_back(&cloth);
         }
         std::sort(choice.begin(), choice.end(), [cold](const Cloth* a, const Cloth* b) {
@@ -1138,8 +1141,8 @@ bool Player::Business(const Engine::Json& state)
     const int deposit = registered ? 0 : REGISTRATION + REPUTATION_PRICE - account;
     // The phone runs down while it is on: a flat one gets a battery from the corner shop first.
     if (deposit > 0 && State()["Player"]["DidAdorir"].value("Battary", 1.0) < 0.15) {
-        const bool charged = Visit(QStringLiteral("Food"), QStringLiteral("food.vadorarezade"),
-                                 QStringLiteral("list.close"))
+        const bool charged
+            = Visit(QStringLiteral("Food"), QStringLiteral("food.vadorarezade"), QStringLiteral("list.close"))
             && Buy(QStringLiteral("BattaryL1"), RESERVE);
         CloseAll();
         if (charged) {
