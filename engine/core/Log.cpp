@@ -10,7 +10,6 @@ namespace {
 struct LogState
 {
     Signal<LogLevel, std::string_view> sinks;
-    bool verbose = false;
     bool quiet = false;
 };
 LogState& State()
@@ -35,7 +34,7 @@ const char* Prefix(LogLevel level)
 void Log::Write(LogLevel level, std::string_view line)
 {
     auto& state = State();
-    if (!state.quiet && (level != LogLevel::Info || state.verbose))
+    if (!state.quiet && level != LogLevel::Info)
         std::fprintf(stderr, "doorstep: %s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
     state.sinks.Emit(level, line);
 }
@@ -46,10 +45,6 @@ Subscription Log::AddSink(Sink sink)
         [sink = std::move(sink)](const LogLevel& level, const std::string_view& line) { sink(level, line); });
 }
 
-void Log::SetVerbose(bool verbose)
-{
-    State().verbose = verbose;
-}
 void Log::SetQuiet(bool quiet)
 {
     State().quiet = quiet;

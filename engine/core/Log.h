@@ -15,7 +15,8 @@ enum class LogLevel
     Error
 };
 
-/// The console of the game. Lines go to standard error and to every sink (the crash journal, a test).
+/// The console of the game. Warnings and errors go to standard error; every line goes to every sink (the
+/// crash journal, a test).
 class Log
 {
 public:
@@ -28,8 +29,6 @@ public:
 
     /// Adds a sink until the subscription ends.
     [[nodiscard]] static Subscription AddSink(Sink sink);
-    /// Info lines reach standard error only when verbose; warnings and errors always do.
-    static void SetVerbose(bool verbose);
     /// Silences standard error (sinks still hear everything): for tests that expect errors.
     static void SetQuiet(bool quiet);
 };

@@ -24,7 +24,6 @@ public:
     Container& operator=(const Container&) = delete;
 
     void SetParent(Container* parent) { _parent = parent; }
-    [[nodiscard]] Container* Parent() const { return _parent; }
 
     /// Offers `object` under its class and every base class; a later registration of the same class wins.
     void RegisterObject(QObject* object);

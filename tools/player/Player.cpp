@@ -31,6 +31,8 @@ constexpr int KOLTSEVAYA = 1;
 constexpr int CHEAPEST_MEAL = 40;
 /// What a purchase leaves in the pocket: two days of meals.
 constexpr int RESERVE = 300;
+/// Below this the pocket holds about a day's food, and work comes before anything that costs time.
+constexpr int FOOD_FLOOR = 300;
 /// What a street business costs, in the game's own figures: the phone, the registration fee, the
 /// soup for the street that buys its reputation, the first business and the taxi fare.
 constexpr int PHONE_PRICE = 2500;
@@ -83,6 +85,10 @@ Player::Player(Options options)
             const double minutes = (job["TimeWaste"].value("x", 60) + job["TimeWaste"].value("y", 60)) / 2.0;
             const double visits = info.full ? job.value("Visits", 1) : 1;
             info.perHour = job.value("StartSalary", 0) / (visits * minutes / 60.0);
+            info.visits = static_cast<int>(visits);
+            const double cost
+                = job.contains("Attributes") ? -job["Attributes"].value("Cheerfulness", 0.0) : 0.0;
+            info.tiring = std::max(0.0, cost) + minutes * 0.08 + 5.0;
             _jobs[info.key] = info;
         }
     }
@@ -502,20 +508,29 @@ bool Player::Step()
     const int minute = Minute(state);
     const bool night = minute >= 22 * 60 || minute < 5 * 60;
     Log(Bars(state));
-    // Hungry, or about to sleep the night through on half a stomach.
-    if ((satiety < 45 || (night && satiety < 70)) && Eat(state))
+    // Hungry, or about to sleep (the night, or off its feet) on half a stomach: a sleep empties it.
+    if ((satiety < 45 || ((night || cheer < 22) && satiety < 70)) && Eat(state))
         return true;
-    if ((cheer < 22 || (night && cheer < 75)) && Sleep(state))
+    // A sleep on a glum mind wakes to a glummer one, and glumness wears the cheer down: a walk first,
+    // while the cheer it costs leaves the character on its feet (at nothing it drops where it stands).
+    const bool sleepy = cheer < 22 || (night && cheer < 75);
+    if (sleepy && joy < 40 && cheer > 30 && Clock(state) - _unwoundAt >= 120 && Unwind(state)) {
+        _unwoundAt = Clock(state);
+        return true;
+    }
+    if (sleepy && Sleep(state))
         return true;
     if (Clock(state) - _dressLooked >= 12L * 60 && Dress(state))
         return true;
+    if (health < 50 && Clock(state) - _healLooked >= 6L * 60 && Heal(state))
+        return true;
     // A rest out of the wind helps for a while; between rests the pocket is filled, or nothing
     // ever buys the next meal.
-    if ((warmth < 35 || health < 35) && Clock(state) - _warmedAt >= 180 && WarmUp(state)) {
+    if ((warmth < 35 || (health < 35 && warmth < 60)) && Clock(state) - _warmedAt >= 180 && WarmUp(state)) {
         _warmedAt = Clock(state);
         return true;
     }
-    if (joy < 20 && Unwind(state))
+    if (joy < 20 && cheer > 30 && Unwind(state))
         return true;
     return Earn(state);
 }
@@ -528,10 +543,16 @@ bool Player::Eat(const Engine::Json& state)
     // The canteen is on the river side; on the ring road the fast food does.
     if (!OpenTab(QStringLiteral("Food")))
         return false;
-    const QString place = Shown(QStringLiteral("food.canteen")) ? QStringLiteral("food.canteen")
-                                                                : QStringLiteral("food.fastFood");
-    if (!Visit(QStringLiteral("Food"), place, QStringLiteral("place.action0")))
-        return false;
+    QString place = Shown(QStringLiteral("food.canteen")) ? QStringLiteral("food.canteen")
+                                                          : QStringLiteral("food.fastFood");
+    if (!Visit(QStringLiteral("Food"), place, QStringLiteral("place.action0"))) {
+        // The canteen keeps its hours: the pasty shop next door serves when it is shut.
+        if (place != QLatin1String("food.canteen")
+            || !Visit(QStringLiteral("Food"), QStringLiteral("food.cheburechnaya"),
+                QStringLiteral("place.action0")))
+            return false;
+        place = QStringLiteral("food.cheburechnaya");
+    }
     // The first dish is the cheapest for what it fills (the canteen's soup, which warms too): helpings of
     // it until the belly is nearly full, while the pocket keeps something for the next meal.
     const int before = money;
@@ -651,7 +672,7 @@ bool Player::WarmUp(const Engine::Json& state)
     return SleepHere(QStringLiteral("warmed up at home"));
 }
 
-bool Player::Buy(const QString& item)
+bool Player::Buy(const QString& item, int reserve)
 {
     // One piece from the open shop's shelves, at the price its row shows, if the pocket keeps its reserve.
     const QString offer = QStringLiteral("shop.offer.") + item;
@@ -662,7 +683,7 @@ bool Player::Buy(const QString& item)
         = QRegularExpression(QStringLiteral("(\\d[\\d,]*)")).match(Text(offer + QStringLiteral(".price")));
     const int price = figure.hasMatch() ? figure.captured(1).remove(u',').toInt() : 0;
     const int before = Money(State());
-    if (price <= 0 || price + RESERVE > before)
+    if (price <= 0 || price + reserve > before)
         return false;
     Tap(offer + QStringLiteral(".buy"));
     if (WaitFor(QStringLiteral("dialog.yes"), 2))
@@ -691,17 +712,43 @@ bool Player::UseFromBag(const QString& item, const QString& unless)
     return used;
 }
 
+bool Player::Heal(const Engine::Json& state)
+{
+    // Health comes back only from what is bought for it: the pharmacy's bandage is the cheapest for
+    // what it mends. A pocket that cannot also buy two meals waits.
+    _healLooked = Clock(state);
+    constexpr int BANDAGE = 90;
+    if (Money(state) < BANDAGE + 2 * CHEAPEST_MEAL
+        || !Visit(QStringLiteral("Health"), QStringLiteral("health.pharmacy"), QStringLiteral("list.close")))
+        return false;
+    int bought = 0;
+    while (bought < 3 && Attribute(State(), HEALTH) + 10.0 * bought < 60
+        && Buy(QStringLiteral("Bandage"), 2 * CHEAPEST_MEAL))
+        ++bought;
+    CloseAll();
+    int used = 0;
+    for (int i = 0; i < bought; ++i) {
+        if (UseFromBag(QStringLiteral("Bandage")))
+            ++used;
+        CloseAll();
+    }
+    Log(QStringLiteral("healed: %1 bandages bought, %2 used").arg(bought).arg(used));
+    return bought > 0;
+}
+
 bool Player::Dress(const Engine::Json& state)
 {
-    // Looked at twice a day: a worn-out garment is gone from its slot, and a warmer one is worth its
-    // price once the pocket can spare it beside the next days' food.
+    // Looked at twice a day: a bare slot or a worn-out garment is filled, and while the character is
+    // getting cold a warmer one is worth its price once the pocket can spare it beside the next days'
+    // food. Warm enough, the money goes on food and rent instead.
     _dressLooked = Clock(state);
     if (District(state) != RIDEZIZORAVIV)
         return false;
     const auto& worn = state["Player"]["Inventory"]["Clothes"];
     const int money = Money(state);
-    const Cloth* wanted = nullptr;
-    double gain = 0.0;
+    const bool cold = Attribute(state, WARMTH) < 75;
+    // The slots worth filling, the one that gains most warmth first.
+    std::vector<std::pair<double, int>> wanted;
     for (int slot = 0; slot < 4; ++slot) {
         const std::string key = std::to_string(slot);
         const Cloth* current = nullptr;
@@ -709,45 +756,63 @@ bool Player::Dress(const Engine::Json& state)
             const auto it = _clothes.find(QString::fromStdString(worn[key].value("Type", std::string())));
             current = it == _clothes.end() ? nullptr : &it->second;
         }
+        // One nearly worn through counts for nothing: it gives little and goes any day now.
+        const bool wornOut = worn.contains(key) && worn[key].value("Durabilty", 1.0) < 0.1;
+        if (current != nullptr && !wornOut && !cold)
+            continue;
+        double gain = 0.0;
         for (const auto& [type, cloth] : _clothes) {
             if (cloth.slot != slot || !cloth.sold || cloth.price + RESERVE > money
                 || (current != nullptr && current->key == cloth.key))
                 continue;
             // An empty slot counts double: the body's warmth is what keeps the character alive.
-            // One nearly worn through counts for nothing: it goes any day now.
-            const bool wornOut = worn.contains(key) && worn[key].value("Durabilty", 1.0) < 0.1;
             const double have = current == nullptr ? -cloth.warmth : (wornOut ? 0.0 : current->warmth);
-            const double more = cloth.warmth - have;
-            if (more > 0.005 && more > gain) {
-                gain = more;
-                wanted = &cloth;
-            }
+            gain = std::max(gain, cloth.warmth - have);
         }
+        if (gain > 0.005)
+            wanted.emplace_back(gain, slot);
     }
-    if (wanted == nullptr) {
+    if (wanted.empty()) {
         Log(QStringLiteral("dressed well enough: %1").arg(QString::fromStdString(worn.dump())));
         return false;
     }
+    std::sort(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     if (!Visit(QStringLiteral("Homelessing"), QStringLiteral("street.market"), QStringLiteral("list.close")))
         return false;
-    // The stall's own stock: the warmest thing for the slot that the pocket affords.
+    // The stall's own stock: getting cold, the most warmth for the money among what is warmer; warm
+    // enough, the cheapest. Not another of what is worn: the bag's card of the same name would be the one
+    // on the body. What the stall lacks today for one slot, another may have.
     const Cloth* bought = nullptr;
-    std::vector<const Cloth*> choice;
-    for (const auto& [type, cloth] : _clothes) {
-        if (cloth.slot == wanted->slot && cloth.sold && cloth.warmth >= wanted->warmth - 0.008)
-            choice.push_back(&cloth);
-    }
-    std::sort(
-        choice.begin(), choice.end(), [](const Cloth* a, const Cloth* b) { return a->warmth > b->warmth; });
-    for (const Cloth* cloth : choice) {
-        if (Buy(cloth->key)) {
-            bought = cloth;
-            break;
+    for (const auto& [gain, slot] : wanted) {
+        std::vector<const Cloth*> choice;
+        const std::string slotKey = std::to_string(slot);
+        const QString wearing = worn.contains(slotKey)
+            ? QString::fromStdString(worn[slotKey].value("Type", std::string()))
+            : QString();
+        const auto current = _clothes.find(wearing);
+        const double had = current == _clothes.end() || worn[slotKey].value("Durabilty", 1.0) < 0.1
+            ? 0.0
+            : current->second.warmth;
+        for (const auto& [type, cloth] : _clothes) {
+            if (cloth.slot == slot && cloth.sold && cloth.key != wearing
+                && (!cold || cloth.warmth > had + 0.002))
+                choice.push_back(&cloth);
         }
+        std::sort(choice.begin(), choice.end(), [cold](const Cloth* a, const Cloth* b) {
+            return cold ? a->warmth * b->price > b->warmth * a->price : a->price < b->price;
+        });
+        for (const Cloth* cloth : choice) {
+            if (Buy(cloth->key, RESERVE)) {
+                bought = cloth;
+                break;
+            }
+        }
+        if (bought != nullptr)
+            break;
     }
     CloseAll();
     if (bought == nullptr) {
-        Log(QStringLiteral("nothing warm at the market for the %1").arg(wanted->slot));
+        Log(QStringLiteral("nothing warm at the market today"));
         return false;
     }
     // Put on from the bag: the new garment's card wears it, the old one goes into the bag.
@@ -761,19 +826,34 @@ bool Player::Earn(const Engine::Json& state)
     const long now = Clock(state);
     // Hungry with an empty pocket: the street's change buys the next meal before anything else.
     // A class a day first: missed ones end the course.
+    // With a contract the next shift comes next while the character is fresh: its salary is the most.
+    // With the pocket down to a day's food, or the shifts left as many as the days, it comes before the
+    // class: a missed deadline loses the contract.
+    const auto& job = state["Player"]["Job"];
+    const bool contract = job.value("IsWorking", false);
+    const auto held = _jobs.find(_heldKey);
+    const int left = held == _jobs.end() ? 0 : held->second.visits - job.value("Visits", 0);
+    const double tiring = held == _jobs.end() ? 35.0 : held->second.tiring;
+    const bool fresh = Attribute(state, CHEER) > tiring;
+    // Fresh enough for a class and the shift after it, the class goes first all the same.
+    const bool both = Attribute(state, CHEER) > tiring + 30.0;
+    // Failing health leaves no slack: the day that might be needed is not bet on.
+    const int slack = Attribute(state, HEALTH) < 40 ? 1 : 0;
+    const bool urgent = Money(state) < FOOD_FLOOR || left + slack >= job.value("Deadline", 0);
+    if (contract && urgent && fresh && !both && now - _jobsLooked >= 30 && Jobs(state))
+        return true;
+    // The room and the business are looked to once the pocket allows them, before the day's round.
+    if (Rent(state))
+        return true;
+    if (now - _businessLooked >= 12L * 60 && Business(state))
+        return true;
     if (now - _studyLooked >= 60 && Study(state))
         return true;
-    // With a contract the next shift comes next while the character is fresh: its salary is the most.
-    const bool contract = state["Player"]["Job"].value("IsWorking", false);
-    if (contract && Attribute(state, CHEER) > 35 && now - _jobsLooked >= 30 && Jobs(state))
+    if (contract && fresh && now - _jobsLooked >= 30 && Jobs(state))
         return true;
     if (Money(state) < CHEAPEST_MEAL && Attribute(state, SATIETY) < 30 && Beg())
         return true;
     if (now - _studyLooked >= 60 && Study(state))
-        return true;
-    if (Rent(state))
-        return true;
-    if (now - _businessLooked >= 24L * 60 && Business(state))
         return true;
     if (Attribute(state, CHEER) > 35 && now - _jobsLooked >= 30 && Jobs(state))
         return true;
@@ -783,7 +863,7 @@ bool Player::Earn(const Engine::Json& state)
 bool Player::Beg()
 {
     // The underpass: coins fall and the cap is slid under each, the lowest first.
-    if (Attribute(State(), CHEER) < 10)
+    if (Attribute(State(), CHEER) < 15)
         return false;
     if (!OpenTab(QStringLiteral("Homelessing")) || !Tap(QStringLiteral("street.beg")))
         return false;
@@ -843,10 +923,22 @@ bool Player::Jobs(const Engine::Json& state)
     _jobsLooked = Clock(state);
     if (!Visit(QStringLiteral("Job"), QStringLiteral("job.centre"), QStringLiteral("jobs.close")))
         return false;
-    const auto& job = state["Player"]["Job"];
     const int before = Money(state);
     const long started = Clock(state);
-    if (job.value("IsWorking", false)) {
+    // A contract below the education now held is left right after its salary, for one that asks for it.
+    if (state["Player"]["Job"].value("IsWorking", false) && state["Player"]["Job"].value("Visits", 0) == 0
+        && _heldLevel < Education(state) && Tappable(QStringLiteral("jobs.about"))) {
+        Tap(QStringLiteral("jobs.about"));
+        if (WaitFor(QStringLiteral("contract.confirm"), 3) && Tappable(QStringLiteral("contract.confirm"))) {
+            Tap(QStringLiteral("contract.confirm"));
+            Wait(0.6);
+            Log(QStringLiteral("quit the contract for a better one"));
+        }
+        if (Tappable(QStringLiteral("contract.close")))
+            Tap(QStringLiteral("contract.close"));
+        Wait(0.4);
+    }
+    if (State()["Player"]["Job"].value("IsWorking", false)) {
         const QString rung = QStringLiteral("contract (%1)").arg(_heldEducation);
         if (!Reachable(QStringLiteral("jobs.goToWork"))) {
             Log(QStringLiteral("jobs: no way to work"));
@@ -901,7 +993,9 @@ bool Player::Jobs(const Engine::Json& state)
             Tap(QStringLiteral("contract.sign"));
             Wait(1.2);
             if (State()["Player"]["Job"].value("IsWorking", false)) {
-                _heldEducation = EDUCATIONS[std::clamp(bestFull->education, 0, 3)];
+                _heldLevel = std::clamp(bestFull->education, 0, 3);
+                _heldKey = bestFull->key;
+                _heldEducation = EDUCATIONS[_heldLevel];
                 Log(QStringLiteral("signed a contract: %1").arg(bestFull->key));
                 CloseAll();
                 _jobsLooked = -1000;
@@ -913,7 +1007,7 @@ bool Player::Jobs(const Engine::Json& state)
             Wait(0.5);
         }
     }
-    if (bestPart != nullptr && Attribute(State(), CHEER) > 30) {
+    if (bestPart != nullptr && Attribute(State(), CHEER) > bestPart->tiring) {
         const QString rung
             = QStringLiteral("odd jobs (%1)").arg(EDUCATIONS[std::clamp(bestPart->education, 0, 3)]);
         Tap(QStringLiteral("jobs.") + bestPart->key);
@@ -931,9 +1025,10 @@ bool Player::Jobs(const Engine::Json& state)
 bool Player::Study(const Engine::Json& state)
 {
     _studyLooked = Clock(state);
-    // School, college and university are on the river side. A class costs about ten of cheer, so it is
-    // gone to unless the character is nearly asleep on its feet; a rest comes first below that.
-    if (District(state) != RIDEZIZORAVIV || Attribute(state, CHEER) < 20 || Attribute(state, SATIETY) < 25)
+    // School, college and university are on the river side. A class costs about ten of cheer and its
+    // hours as much again, so it is gone to while the character would come out of it still on its feet;
+    // a rest comes first below that.
+    if (District(state) != RIDEZIZORAVIV || Attribute(state, CHEER) < 30 || Attribute(state, SATIETY) < 25)
         return false;
     if (!OpenTab(QStringLiteral("Study")) || !Tap(QStringLiteral("study.open"))) {
         Log(QStringLiteral("study: no way to the school"));
@@ -1035,7 +1130,7 @@ bool Player::Business(const Engine::Json& state)
             || !Visit(QStringLiteral("Homelessing"), QStringLiteral("street.fleaMarket"),
                 QStringLiteral("list.close")))
             return false;
-        phone = Buy(QStringLiteral("DidAdorirL1"));
+        phone = Buy(QStringLiteral("DidAdorirL1"), RESERVE);
         CloseAll();
         if (!phone) {
             Log(QStringLiteral("business: no phone at the flea market today"));
@@ -1044,6 +1139,21 @@ bool Player::Business(const Engine::Json& state)
     }
     // The fee and the reputation are paid from the account: the phone moves the money there.
     const int deposit = registered ? 0 : REGISTRATION + REPUTATION_PRICE - account;
+    // The phone runs down while it is on: a flat one gets a battery from the corner shop first.
+    if (deposit > 0 && State()["Player"]["DidAdorir"].value("Battary", 1.0) < 0.15) {
+        const bool charged
+            = Visit(QStringLiteral("Food"), QStringLiteral("food.vadorarezade"), QStringLiteral("list.close"))
+            && Buy(QStringLiteral("BattaryL1"), RESERVE);
+        CloseAll();
+        if (charged) {
+            UseFromBag(QStringLiteral("BattaryL1"));
+            CloseAll();
+        }
+        Log(QStringLiteral("business: the phone's battery at %1")
+                .arg(State()["Player"]["DidAdorir"].value("Battary", 1.0), 0, 'f', 2));
+        if (State()["Player"]["DidAdorir"].value("Battary", 1.0) <= 0.0)
+            return false;
+    }
     if (deposit > 0) {
         if (!UseFromBag(QStringLiteral("DidAdorirL1")) || !WaitFor(QStringLiteral("phone.app.GopBank"), 6)) {
             Log(QStringLiteral("business: the phone did not start"));

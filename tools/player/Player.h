@@ -113,8 +113,10 @@ private:
     /// Replaces a worn-out garment, or a thin one, from the market.
     bool Dress(const Engine::Json& state);
     void ReadClothes();
-    /// Buys one `item` in the open shop.
-    bool Buy(const QString& item);
+    /// Buys one `item` in the open shop, if the pocket keeps `reserve` beside it.
+    bool Buy(const QString& item, int reserve);
+    /// Bandages from the pharmacy when health runs low.
+    bool Heal(const Engine::Json& state);
     /// Opens the bag and taps the button of `item`'s card, unless the button says `unless`.
     bool UseFromBag(const QString& item, const QString& unless = {});
     bool Earn(const Engine::Json& state);
@@ -137,6 +139,11 @@ private:
         int education = 0;
         /// Pay for an hour of work at the first level.
         double perHour = 0.0;
+        /// A contract's shifts to its salary.
+        int visits = 1;
+        /// The cheerfulness a shift leaves behind, with what its hours cost besides: below it the
+        /// character would end the shift spent, and a spent character's health goes.
+        double tiring = 35.0;
     };
 
     /// A garment: its body slot (0 head, 1 body, 2 legs, 3 feet), price and warmth a minute.
@@ -153,9 +160,12 @@ private:
     Options _options;
     std::map<QString, Cloth> _clothes;
     long _dressLooked = -10000;
+    long _healLooked = -10000;
     std::map<QString, Info> _jobs;
     /// The education the held contract asks for: the rung its pay is counted in.
     QString _heldEducation;
+    int _heldLevel = 0;
+    QString _heldKey;
     std::unique_ptr<Scenario::ScenarioRunner> _runner;
     Record _record;
     int _line = 0;
@@ -167,6 +177,7 @@ private:
     long _jobsLooked = -1000;
     long _businessLooked = -10000;
     long _warmedAt = -1000;
+    long _unwoundAt = -1000;
     bool _gameOver = false;
     /// The clock at the last step, and for how many steps it has not moved.
     long _lastClock = -1;

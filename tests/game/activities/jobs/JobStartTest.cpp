@@ -9,6 +9,7 @@
 #include "game/simulation/actions/triggers/ShowMessageTrigger.h"
 #include "game/ui/services/AdaptiveMessage.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TextRef.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,10 @@
 #include <string>
 
 using namespace tamzo;
+using Tests::Ref;
 using FullJobType = GameData::FullJobSO::FullJobType;
 
 namespace {
-
-GameData::LocalizedText Ref(std::string_view text)
-{
-    std::string error;
-    return GameData::LocalizedText::FromText(text, error).value_or(GameData::LocalizedText {});
-}
 
 struct Contract : ::testing::Test
 {

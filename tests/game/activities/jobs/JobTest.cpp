@@ -6,6 +6,7 @@
 #include "engine/scene/Container.h"
 #include "game/model/save/SlotSave.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TextRef.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,11 @@
 #include <vector>
 
 using namespace tamzo;
+using Tests::Ref;
 using FullJobType = GameData::FullJobSO::FullJobType;
 using JobType = GameData::JobSO::JobType;
 
 namespace {
-
-GameData::LocalizedText Ref(std::string_view text)
-{
-    std::string error;
-    return GameData::LocalizedText::FromText(text, error).value_or(GameData::LocalizedText {});
-}
 
 struct Jobs : ::testing::Test
 {

@@ -8,6 +8,7 @@
 #include "game/activities/study/StudyStart.h"
 #include "game/model/world/TimeScaleHandler.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TextRef.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +17,13 @@
 #include <vector>
 
 using namespace tamzo;
+using Tests::Ref;
 using Education = GameData::StudySO::EducationType;
 using Stage = Gameplay::StudyData::StudyStage;
 using Action = GameData::StudySO::StudyAction;
 using Ring = Gameplay::StudyMachine::ProgressType;
 
 namespace {
-
-GameData::LocalizedText Ref(std::string_view text)
-{
-    std::string error;
-    return GameData::LocalizedText::FromText(text, error).value_or(GameData::LocalizedText {});
-}
 
 GameData::StudySO Course(std::string_view name)
 {
