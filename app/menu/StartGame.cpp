@@ -399,8 +399,11 @@ void StartGame::AddNewGame()
         world->Weathers.Add(
             difficulty != nullptr ? difficulty->GetRandomWeather() : GameData::WeatherSO::WeatherType::Sunny);
 
-    // Not saved here: the game scene saves it.
-    _saveManager->AddGame(std::make_shared<Save::SlotSave>(_saveManager->ActiveGameIndex, player, world));
+    // Stored at once: the game scene saves it from then on, but the game may be closed before that
+    // scene has started, and a character made is not to be lost.
+    auto save = std::make_shared<Save::SlotSave>(_saveManager->ActiveGameIndex, player, world);
+    _saveManager->AddGame(save);
+    _saveManager->SaveSlot(save);
 }
 
 void StartGame::SwitchScene()

@@ -297,8 +297,10 @@ bool Monkey::Finding(const QStringList& lines)
         for (const auto& line : _runner->Probe().Dump())
             Print(QStringLiteral("    ") + line);
     }
+    // A finding's line may hold several (the game's own error lines): each is a comment of its own.
     for (const auto& line : lines)
-        Note(QStringLiteral("# found: ") + line);
+        for (const auto& part : line.split(u'\n'))
+            Note(QStringLiteral("# found: ") + part);
     const QString path
         = _options.out.filePath(QStringLiteral("monkey-%1-%2.scenario").arg(_options.seed).arg(_round));
     QFile file(path);

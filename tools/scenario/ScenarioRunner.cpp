@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/HouseAds.h"
 #include "engine/scene/RectTransform.h"
 #include "tools/scenario/LayoutCheck.h"
 #include "tools/scenario/SceneProbe.h"
@@ -128,6 +129,9 @@ void ScenarioRunner::StopGame()
     Frames(2);
     _game.reset();
     _undrawn.reset();
+    // The advert network lives as long as the process; a game started again is a new process, which
+    // would find no advert showing.
+    Engine::HouseAds::Shared().Close();
     QCoreApplication::processEvents();
     _started = false;
     _pressed = false;
