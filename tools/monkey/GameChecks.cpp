@@ -3,6 +3,7 @@
 #include "app/bootstrap/GameLifetimeScope.h"
 #include "app/menu/SlotContentCheck.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Random.h"
 #include "framework/save/SaveManager.h"
 #include "game/model/config/ItemsDictSO.h"
 #include "game/model/save/SlotSave.h"
@@ -21,6 +22,22 @@
 namespace tamzo::Monkey {
 
 namespace {
+/// A check reads the game and leaves it as it was: building a slot's stored form draws fresh fills for
+/// its defaults from the game's random source, and a round must replay as it was played.
+class KeepRandom
+{
+public:
+    KeepRandom()
+        : _kept(Engine::Random::Shared())
+    { }
+    KeepRandom(const KeepRandom&) = delete;
+    KeepRandom& operator=(const KeepRandom&) = delete;
+    ~KeepRandom() { Engine::Random::Shared() = _kept; }
+
+private:
+    Engine::Random _kept;
+};
+
 using Item = std::shared_ptr<Gameplay::ItemData>;
 
 template <typename Enum> QString NameOf(Enum value)
@@ -181,6 +198,7 @@ std::shared_ptr<Save::SlotSave> GameChecks::PlayedSlot(QQuickWindow* window)
 
 QStringList GameChecks::Look(QQuickWindow* window, bool panelShown, bool pauseShown)
 {
+    const KeepRandom kept;
     QStringList broken;
     if (window == nullptr)
         return broken;
@@ -228,6 +246,7 @@ std::optional<GameChecks::Clock> GameChecks::ReadClock(QQuickWindow* window)
 
 std::optional<GameChecks::StoredSlot> GameChecks::Stored(QQuickWindow* window)
 {
+    const KeepRandom kept;
     if (window == nullptr)
         return std::nullopt;
     const auto slot = PlayedSlot(window);
@@ -238,6 +257,7 @@ std::optional<GameChecks::StoredSlot> GameChecks::Stored(QQuickWindow* window)
 
 std::optional<Engine::Json> GameChecks::Stored(QQuickWindow* window, int number)
 {
+    const KeepRandom kept;
     if (window == nullptr)
         return std::nullopt;
     if (const auto played = PlayedSlot(window); played && played->Slot() == number)
