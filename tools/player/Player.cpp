@@ -831,8 +831,33 @@ bool Player::Dress(const Engine::Json& state)
         return false;
     }
     // Put on from the bag: the new garment's card wears it, the old one goes into the bag.
+    const std::string slotKey = std::to_string(bought->slot);
+    const QString replaced = worn.contains(slotKey)
+        ? QString::fromStdString(worn[slotKey].value("Type", std::string()))
+        : QString();
     UseFromBag(bought->key, QStringLiteral("Take off"));
+    CloseAll();
     Log(QStringLiteral("bought and put on: %1").arg(bought->key));
+    // What came off is sold from its card, or thrown out: kept, old clothes fill the bag until nothing
+    // bought fits in it.
+    if (!replaced.isEmpty() && Held(State(), replaced) > 0) {
+        Tap(QStringLiteral("main.bag"));
+        Wait(1);
+        const QString tile = QStringLiteral("bag.tile.") + replaced;
+        if (WaitFor(tile, 2)) {
+            Tap(tile);
+            Wait(0.5);
+            const QString button = Tappable(QStringLiteral("item.sell")) ? QStringLiteral("item.sell")
+                                                                         : QStringLiteral("item.trash");
+            Tap(button);
+            if (WaitFor(QStringLiteral("dialog.yes"), 1.5))
+                Tap(QStringLiteral("dialog.yes"));
+            Wait(0.5);
+        }
+        CloseAll();
+        Log(QStringLiteral("got rid of %1: %2")
+                .arg(replaced, Held(State(), replaced) == 0 ? QStringLiteral("yes") : QStringLiteral("no")));
+    }
     return true;
 }
 
@@ -1091,7 +1116,9 @@ bool Player::Study(const Engine::Json& state)
     // a rest comes first below that.
     const auto& study = state["Player"]["Study"];
     // A class the day still owes is not missed for want of cheer while a coffee can help.
-    const bool owed = study.value("Stage", 0) == 2 && !study.value("WasVisited", false);
+    const int stage = study.value("Stage", 0);
+    const bool owed = (stage == 2 && !study.value("WasVisited", false))
+        || (stage == 3 && study.value("IntermediateWorkPreparation", 0.0) < 1.0);
     if (District(state) != RIDEZIZORAVIV || Attribute(state, SATIETY) < 25
         || (Attribute(state, CHEER) < 30 && !(owed && Perk(state, 30))))
         return false;
