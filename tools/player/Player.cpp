@@ -642,14 +642,29 @@ bool Player::Sleep(const Engine::Json& state)
 
 bool Player::Unwind(const Engine::Json& state)
 {
-    (void)state;
+    // The walk there costs cheer of its own, so once in the park the character stays until glad again:
+    // feeding the pigeons cheers up for small change and tires nobody; dominoes tire less than a walk
+    // for what they give; a walk is what is left with an empty pocket.
     if (!Visit(QStringLiteral("Mood"), QStringLiteral("mood.park"), QStringLiteral("place.action0")))
         return false;
-    Tap(QStringLiteral("place.action0"));
-    Wait(0.5);
-    Log(QStringLiteral("walked in the park"));
+    constexpr int PIGEONS = 20;
+    QStringList done;
+    for (int i = 0; i < 4 && Attribute(State(), JOY) < 70; ++i) {
+        const Engine::Json now = i == 0 ? state : State();
+        const char* action = Money(now) >= FOOD_FLOOR + PIGEONS && Tappable(QStringLiteral("place.action1"))
+            ? "place.action1"
+            : (Attribute(now, CHEER) > 30 && Tappable(QStringLiteral("place.action2")) ? "place.action2"
+                                                                                       : "place.action0");
+        if (i > 0 && std::string_view(action) != "place.action1" && Attribute(now, CHEER) < 40)
+            break;
+        if (!Tap(QString::fromLatin1(action)))
+            break;
+        Wait(0.5);
+        done << QString::fromLatin1(action).mid(12);
+    }
+    Log(QStringLiteral("in the park: %1").arg(done.join(u',')));
     CloseAll();
-    return true;
+    return !done.isEmpty();
 }
 
 bool Player::WarmUp(const Engine::Json& state)
@@ -816,8 +831,33 @@ bool Player::Dress(const Engine::Json& state)
         return false;
     }
     // Put on from the bag: the new garment's card wears it, the old one goes into the bag.
+    const std::string slotKey = std::to_string(bought->slot);
+    const QString replaced = worn.contains(slotKey)
+        ? QString::fromStdString(worn[slotKey].value("Type", std::string()))
+        : QString();
     UseFromBag(bought->key, QStringLiteral("Take off"));
+    CloseAll();
     Log(QStringLiteral("bought and put on: %1").arg(bought->key));
+    // What came off is sold from its card, or thrown out: kept, old clothes fill the bag until nothing
+    // bought fits in it.
+    if (!replaced.isEmpty() && Held(State(), replaced) > 0) {
+        Tap(QStringLiteral("main.bag"));
+        Wait(1);
+        const QString tile = QStringLiteral("bag.tile.") + replaced;
+        if (WaitFor(tile, 2)) {
+            Tap(tile);
+            Wait(0.5);
+            const QString button = Tappable(QStringLiteral("item.sell")) ? QStringLiteral("item.sell")
+                                                                         : QStringLiteral("item.trash");
+            Tap(button);
+            if (WaitFor(QStringLiteral("dialog.yes"), 1.5))
+                Tap(QStringLiteral("dialog.yes"));
+            Wait(0.5);
+        }
+        CloseAll();
+        Log(QStringLiteral("got rid of %1: %2")
+                .arg(replaced, Held(State(), replaced) == 0 ? QStringLiteral("yes") : QStringLiteral("no")));
+    }
     return true;
 }
 
@@ -851,6 +891,9 @@ bool Player::Earn(const Engine::Json& state)
         return true;
     if (contract && fresh && now - _jobsLooked >= 30 && Jobs(state))
         return true;
+    // Short of cheer for the next shift but awake: a coffee makes it fit before the sleep.
+    if (contract && !fresh && now - _jobsLooked >= 30 && Perk(state, tiring) && Jobs(State()))
+        return true;
     if (Money(state) < CHEAPEST_MEAL && Attribute(state, SATIETY) < 30 && Beg())
         return true;
     if (now - _studyLooked >= 60 && Study(state))
@@ -858,6 +901,49 @@ bool Player::Earn(const Engine::Json& state)
     if (Attribute(state, CHEER) > 35 && now - _jobsLooked >= 30 && Jobs(state))
         return true;
     return Beg();
+}
+
+int Player::Held(const Engine::Json& state, const QString& item) const
+{
+    int count = 0;
+    for (const auto& held : state["Player"]["Inventory"]["Storage"])
+        count += QString::fromStdString(held.value("Type", std::string())) == item ? 1 : 0;
+    return count;
+}
+
+bool Player::Perk(const Engine::Json& state, double need)
+{
+    // A cup is fifteen of cheer for the price of a meal: a shift or a class that pays for it is not
+    // slept away. Only as many as take the cheer over `need` are drunk, and none when that takes more
+    // than three; they are bought three at a time, the walk to the shop costing cheer too.
+    const QString coffee = QStringLiteral("Coffie");
+    constexpr int CUPS = 3;
+    constexpr int COFFEE = 60;
+    constexpr double CUP = 15.0;
+    const auto wanted = [&](const Engine::Json& now) {
+        return static_cast<int>(std::floor((need - Attribute(now, CHEER)) / CUP)) + 1;
+    };
+    if (wanted(state) > CUPS)
+        return false;
+    if (Held(state, coffee) < wanted(state)) {
+        if (District(state) != RIDEZIZORAVIV || Money(state) < FOOD_FLOOR + CUPS * COFFEE
+            || !Visit(
+                QStringLiteral("Food"), QStringLiteral("food.vadorarezade"), QStringLiteral("list.close")))
+            return false;
+        for (int i = Held(State(), coffee); i < CUPS && Buy(coffee, FOOD_FLOOR); ++i) { }
+        CloseAll();
+    }
+    if (wanted(State()) > Held(State(), coffee))
+        return false;
+    for (int i = 0; i < CUPS && Attribute(State(), CHEER) <= need && Held(State(), coffee) > 0; ++i) {
+        const double before = Attribute(State(), CHEER);
+        UseFromBag(coffee);
+        CloseAll();
+        Log(QStringLiteral("drank a coffee: cheer %1 to %2")
+                .arg(before, 0, 'f', 0)
+                .arg(Attribute(State(), CHEER), 0, 'f', 0));
+    }
+    return Attribute(State(), CHEER) > need;
 }
 
 bool Player::Beg()
@@ -1028,7 +1114,13 @@ bool Player::Study(const Engine::Json& state)
     // School, college and university are on the river side. A class costs about ten of cheer and its
     // hours as much again, so it is gone to while the character would come out of it still on its feet;
     // a rest comes first below that.
-    if (District(state) != RIDEZIZORAVIV || Attribute(state, CHEER) < 30 || Attribute(state, SATIETY) < 25)
+    const auto& study = state["Player"]["Study"];
+    // A class the day still owes is not missed for want of cheer while a coffee can help.
+    const int stage = study.value("Stage", 0);
+    const bool owed = (stage == 2 && !study.value("WasVisited", false))
+        || (stage == 3 && study.value("IntermediateWorkPreparation", 0.0) < 1.0);
+    if (District(state) != RIDEZIZORAVIV || Attribute(state, SATIETY) < 25
+        || (Attribute(state, CHEER) < 30 && !(owed && Perk(state, 30))))
         return false;
     if (!OpenTab(QStringLiteral("Study")) || !Tap(QStringLiteral("study.open"))) {
         Log(QStringLiteral("study: no way to the school"));
@@ -1110,92 +1202,100 @@ bool Player::Rent(const Engine::Json& state)
 
 bool Player::Business(const Engine::Json& state)
 {
-    // A street business: a phone from the flea market, its bank account filled, the registration and
-    // street reputation bought at the business centre on the ring road, and the business opened there.
-    // It starts once the pocket holds all of it beside a week's rent and food, and is done in one go.
+    // A street business, a step at a time as the pocket allows each beside a week's rent and food: a phone
+    // from the flea market; its bank account filled, the registration and street reputation bought at the
+    // business centre on the ring road; then the business opened there.
     _businessLooked = Clock(state);
     const auto& player = state["Player"];
     if (!player["Buisness"]["Buisnesses"].empty() || !Room(state) || Education(state) < 1)
         return false;
+    constexpr int KEEP = 2500 + RESERVE;
     const bool registered = player["Buisness"].value("IsUnlocked", false);
-    const int account = player["DidAdorir"].value("Money", 0);
-    const int cost = (registered ? 0 : REGISTRATION + REPUTATION_PRICE) + BUSINESS_PRICE + 2 * TAXI;
-    bool phone = false;
-    for (const auto& item : player["Inventory"]["Storage"])
-        phone = phone || item.value("Type", std::string()) == "DidAdorirL1";
-    if (Money(state) + account < cost + (phone ? 0 : PHONE_PRICE) + 2500 + RESERVE)
-        return false;
+    const bool phone = Held(state, QStringLiteral("DidAdorirL1")) > 0;
     if (!phone) {
-        if (District(state) != RIDEZIZORAVIV
+        if (Money(state) < PHONE_PRICE + KEEP || District(state) != RIDEZIZORAVIV
             || !Visit(QStringLiteral("Homelessing"), QStringLiteral("street.fleaMarket"),
                 QStringLiteral("list.close")))
             return false;
-        phone = Buy(QStringLiteral("DidAdorirL1"), RESERVE);
+        const bool bought = Buy(QStringLiteral("DidAdorirL1"), KEEP);
         CloseAll();
-        if (!phone) {
-            Log(QStringLiteral("business: no phone at the flea market today"));
-            return false;
-        }
+        Log(bought ? QStringLiteral("business: bought the phone")
+                   : QStringLiteral("business: no phone at the flea market today"));
+        return bought;
     }
-    // The fee and the reputation are paid from the account: the phone moves the money there.
-    const int deposit = registered ? 0 : REGISTRATION + REPUTATION_PRICE - account;
-    // The phone runs down while it is on: a flat one gets a battery from the corner shop first.
-    if (deposit > 0 && State()["Player"]["DidAdorir"].value("Battary", 1.0) < 0.15) {
-        const bool charged
-            = Visit(QStringLiteral("Food"), QStringLiteral("food.vadorarezade"), QStringLiteral("list.close"))
-            && Buy(QStringLiteral("BattaryL1"), RESERVE);
-        CloseAll();
-        if (charged) {
-            UseFromBag(QStringLiteral("BattaryL1"));
+    if (!registered) {
+        // The fee and the reputation are paid from the account: the phone moves the money there.
+        const int deposit
+            = std::max(0, REGISTRATION + REPUTATION_PRICE - player["DidAdorir"].value("Money", 0));
+        if (Money(state) < deposit + 2 * TAXI + KEEP)
+            return false;
+        // The phone runs down while it is on: a flat one gets a battery from the corner shop first.
+        if (deposit > 0 && player["DidAdorir"].value("Battary", 1.0) < 0.15) {
+            const bool charged = District(state) == RIDEZIZORAVIV
+                && Visit(
+                    QStringLiteral("Food"), QStringLiteral("food.vadorarezade"), QStringLiteral("list.close"))
+                && Buy(QStringLiteral("BattaryL1"), KEEP);
+            CloseAll();
+            if (charged) {
+                UseFromBag(QStringLiteral("BattaryL1"));
+                CloseAll();
+            }
+            Log(QStringLiteral("business: the phone's battery at %1")
+                    .arg(State()["Player"]["DidAdorir"].value("Battary", 1.0), 0, 'f', 2));
+            if (State()["Player"]["DidAdorir"].value("Battary", 1.0) <= 0.0)
+                return false;
+        }
+        if (deposit > 0) {
+            if (!UseFromBag(QStringLiteral("DidAdorirL1"))
+                || !WaitFor(QStringLiteral("phone.app.GopBank"), 6)) {
+                Log(QStringLiteral("business: the phone did not start"));
+                CloseAll();
+                return false;
+            }
+            Tap(QStringLiteral("phone.app.GopBank"));
+            Wait(0.5);
+            Tap(QStringLiteral("phone.amount"));
+            Run(QStringLiteral("type"), {QString::number(deposit)});
+            Tap(QStringLiteral("phone.deposit"));
+            Wait(0.5);
+            Tap(QStringLiteral("phone.back"));
+            Tap(QStringLiteral("phone.back"));
+            Wait(0.5);
+            CloseAll();
+            Log(QStringLiteral("business: deposited %1, the account holds %2")
+                    .arg(deposit)
+                    .arg(State()["Player"]["DidAdorir"].value("Money", 0)));
+        }
+        if (!GoToDistrict(KOLTSEVAYA))
+            return false;
+        if (Visit(QStringLiteral("Business"), QStringLiteral("businesses.centre"),
+                QStringLiteral("centre.action0"))) {
+            // Registering: the first action, then its fee.
+            Tap(QStringLiteral("centre.action0"));
+            Wait(0.5);
+            Tap(QStringLiteral("centre.action0"));
+            Wait(2);
+            if (WaitFor(QStringLiteral("dialog.ok"), 2))
+                Tap(QStringLiteral("dialog.ok"));
+            Wait(0.5);
+            // Street reputation: the soup for the street.
+            Tap(QStringLiteral("centre.action1"));
+            Wait(0.5);
+            Tap(QStringLiteral("centre.action0"));
+            Wait(2);
             CloseAll();
         }
-        Log(QStringLiteral("business: the phone's battery at %1")
-                .arg(State()["Player"]["DidAdorir"].value("Battary", 1.0), 0, 'f', 2));
-        if (State()["Player"]["DidAdorir"].value("Battary", 1.0) <= 0.0)
-            return false;
-    }
-    if (deposit > 0) {
-        if (!UseFromBag(QStringLiteral("DidAdorirL1")) || !WaitFor(QStringLiteral("phone.app.GopBank"), 6)) {
-            Log(QStringLiteral("business: the phone did not start"));
-            CloseAll();
-            return false;
-        }
-        Tap(QStringLiteral("phone.app.GopBank"));
-        Wait(0.5);
-        Tap(QStringLiteral("phone.amount"));
-        Run(QStringLiteral("type"), {QString::number(deposit)});
-        Tap(QStringLiteral("phone.deposit"));
-        Wait(0.5);
-        Tap(QStringLiteral("phone.back"));
-        Tap(QStringLiteral("phone.back"));
-        Wait(0.5);
-        CloseAll();
-        Log(QStringLiteral("business: deposited %1, the account holds %2")
-                .arg(deposit)
-                .arg(State()["Player"]["DidAdorir"].value("Money", 0)));
-    }
-    if (!GoToDistrict(KOLTSEVAYA))
-        return false;
-    if (!registered
-        && Visit(QStringLiteral("Business"), QStringLiteral("businesses.centre"),
-            QStringLiteral("centre.action0"))) {
-        // Registering: the first action, then its fee.
-        Tap(QStringLiteral("centre.action0"));
-        Wait(0.5);
-        Tap(QStringLiteral("centre.action0"));
-        Wait(2);
-        if (WaitFor(QStringLiteral("dialog.ok"), 2))
-            Tap(QStringLiteral("dialog.ok"));
-        Wait(0.5);
-        // Street reputation: the soup for the street.
-        Tap(QStringLiteral("centre.action1"));
-        Wait(0.5);
-        Tap(QStringLiteral("centre.action0"));
-        Wait(2);
-        CloseAll();
+        const bool done = State()["Player"]["Buisness"].value("IsUnlocked", false);
         Log(QStringLiteral("business: registered %1, street reputation %2")
-                .arg(State()["Player"]["Buisness"].value("IsUnlocked", false) ? "yes" : "no")
+                .arg(done ? "yes" : "no")
                 .arg(QString::fromStdString(State()["Player"]["Reputations"].dump())));
+        // The business itself waits for its own money, unless the pocket holds it already.
+        if (!done || Money(State()) < BUSINESS_PRICE + TAXI + KEEP) {
+            GoToDistrict(RIDEZIZORAVIV);
+            return done;
+        }
+    } else if (Money(state) < BUSINESS_PRICE + 2 * TAXI + KEEP || !GoToDistrict(KOLTSEVAYA)) {
+        return false;
     }
     bool opened = false;
     if (OpenTab(QStringLiteral("Business")) && Tap(QStringLiteral("business.CollectingBottles"))

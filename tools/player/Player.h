@@ -120,6 +120,11 @@ private:
     /// Opens the bag and taps the button of `item`'s card, unless the button says `unless`.
     bool UseFromBag(const QString& item, const QString& unless = {});
     bool Earn(const Engine::Json& state);
+    /// Coffee from the bag, bought at the corner shop when the bag has none, until the cheer is above
+    /// `need`; true when it is.
+    bool Perk(const Engine::Json& state, double need);
+    /// How many of `item` the bag holds.
+    [[nodiscard]] int Held(const Engine::Json& state, const QString& item) const;
     bool Beg();
     bool Jobs(const Engine::Json& state);
     bool Study(const Engine::Json& state);
