@@ -35,7 +35,18 @@ Item {
             height: 20
             radius: 10
             color: Theme.ink
+            visible: !cover.visible
         }
+    }
+    // Once the circle reaches past every corner the screen is one colour, and a plain rectangle stands
+    // in for it: drawn once, and hiding what lies under it, where a circle still growing would have the
+    // whole screen under it drawn again every frame.
+    Rectangle {
+        id: cover
+        objectName: "effects.cover"
+        anchors.fill: parent
+        visible: wipe.visible && disc.scale * disc.radius >= Math.hypot(width, height) / 2 + 1
+        color: disc.color
     }
     // Big enough that the grown circle covers the corners of the largest canvas.
     CircleTransition { id: circle; gameObject: wipe; transitionCircle: disc; maxScale: 110 }

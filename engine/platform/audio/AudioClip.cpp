@@ -5,18 +5,114 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <vector>
 
 namespace tamzo::Engine {
+
+namespace {
+
+/// What a sound file says of itself: its channels, its rate and its length in frames.
+struct Header
+{
+    int channels = 0;
+    int sampleRate = 0;
+    long long frames = 0;
+};
+
+std::uint32_t Le32(const std::vector<unsigned char>& bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value |= static_cast<std::uint32_t>(bytes[at + i]) << (8 * i);
+    return value;
+}
+
+std::int64_t Le64(const std::vector<unsigned char>& bytes, std::size_t at)
+{
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        value |= static_cast<std::uint64_t>(bytes[at + i]) << (8 * i);
+    return static_cast<std::int64_t>(value);
+}
+
+/// The header of an Ogg Vorbis file, read from its first page and its last: the channels and the rate
+/// from the stream's identification, the length from where the last page ends. Setting up a decoder to
+/// learn as much costs many times more, for every sound of the game at its start. Nothing when the file
+/// is not plainly one Vorbis stream, for the full reader to judge.
+std::optional<Header> ReadOggVorbisHeader(const std::string& path)
+{
+    constexpr std::size_t PAGE_HEADER = 27;
+    // The largest an Ogg page can be: its header, 255 lacing values and 255 segments of 255 bytes.
+    constexpr std::size_t LARGEST_PAGE = PAGE_HEADER + 255 + 255 * 255;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::vector<unsigned char> head(PAGE_HEADER + 255 + 30);
+    file.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+    if (head.size() < PAGE_HEADER || std::memcmp(head.data(), "OggS", 4) != 0 || head[4] != 0)
+        return std::nullopt;
+    const std::size_t packet = PAGE_HEADER + head[26];
+    if (head[26] == 0 || head.size() < packet + 16 || head[packet] != 1
+        || std::memcmp(head.data() + packet + 1, "vorbis", 6) != 0 || Le32(head, packet + 7) != 0)
+        return std::nullopt;
+    Header header;
+    header.channels = head[packet + 11];
+    header.sampleRate = static_cast<int>(Le32(head, packet + 12));
+    const std::uint32_t serial = Le32(head, 14);
+
+    file.clear();
+    file.seekg(0, std::ios::end);
+    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0));
+    const std::size_t tailSize = std::min(size, LARGEST_PAGE);
+    std::vector<unsigned char> tail(tailSize);
+    file.seekg(static_cast<std::streamoff>(size - tailSize));
+    file.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(tailSize));
+    if (static_cast<std::size_t>(file.gcount()) != tailSize)
+        return std::nullopt;
+    // The last page is the one of this stream that ends exactly where the file does.
+    for (std::size_t at = tailSize >= PAGE_HEADER ? tailSize - PAGE_HEADER + 1 : 0; at-- > 0;) {
+        if (std::memcmp(tail.data() + at, "OggS", 4) != 0 || tail[at + 4] != 0
+            || Le32(tail, at + 14) != serial)
+            continue;
+        const std::size_t lacing = at + PAGE_HEADER;
+        if (lacing + tail[at + 26] > tailSize)
+            continue;
+        std::size_t end = lacing + tail[at + 26];
+        for (std::size_t i = lacing; i < lacing + tail[at + 26]; ++i)
+            end += tail[i];
+        if (end != tailSize)
+            continue;
+        const std::int64_t granule = Le64(tail, at + 6);
+        if (granule <= 0)
+            return std::nullopt;
+        header.frames = granule;
+        return header;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
 {
     SF_INFO info {};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    if (file == nullptr) {
-        Log::Error("cannot read sound " + path + ": " + sf_strerror(nullptr));
-        return nullptr;
+    if (const auto header = ReadOggVorbisHeader(path)) {
+        info.channels = header->channels;
+        info.samplerate = header->sampleRate;
+        info.frames = header->frames;
+    } else {
+        SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+        if (file == nullptr) {
+            Log::Error("cannot read sound " + path + ": " + sf_strerror(nullptr));
+            return nullptr;
+        }
+        sf_close(file);
     }
-    sf_close(file);
     if (info.channels < 1 || info.channels > 2 || info.frames <= 0) {
         Log::Error("sound " + path + " must be mono or stereo and not empty");
         return nullptr;

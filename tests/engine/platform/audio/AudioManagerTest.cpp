@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -147,6 +149,37 @@ TEST_F(LoopbackTest, AClipFromAFileIsDecodedWhenPlayedAndLetGoOnceTheDeviceHasIt
     // The device plays its own copy; asked again, the clip decodes the same samples.
     EXPECT_EQ(clip->Samples().size(), frames * static_cast<std::size_t>(clip->Channels()));
     EXPECT_FALSE(AudioClip::Load((Paths::ContentRoot() / "sounds" / "NoSuchSound.ogg").string()));
+}
+
+TEST(AudioClipTest, EverySoundOfTheGameIsAsLongAsWhatItDecodesTo)
+{
+    int sounds = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::ContentRoot() / "sounds")) {
+        if (entry.path().extension() != ".ogg")
+            continue;
+        ++sounds;
+        SCOPED_TRACE(entry.path().string());
+        const auto clip = AudioClip::Load(entry.path().string());
+        ASSERT_TRUE(clip);
+        EXPECT_TRUE(clip->Channels() == 1 || clip->Channels() == 2);
+        EXPECT_GT(clip->SampleRate(), 0);
+        const auto frames = static_cast<std::size_t>(std::llround(clip->Length() * clip->SampleRate()));
+        EXPECT_EQ(clip->Samples().size(), frames * static_cast<std::size_t>(clip->Channels()));
+    }
+    EXPECT_GT(sounds, 20);
+}
+
+TEST(AudioClipTest, AFileThatOnlyBeginsAsOggIsRefused)
+{
+    const auto path = std::filesystem::temp_directory_path() / "doorstep-not-a-sound.ogg";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "OggS" << std::string(200, '\x01');
+    }
+    Log::SetQuiet(true);
+    EXPECT_FALSE(AudioClip::Load(path.string()));
+    Log::SetQuiet(false);
+    std::filesystem::remove(path);
 }
 
 TEST_F(LoopbackTest, ALongTrackIsStreamedFromItsFileAndKeepsPlayingPastWhatIsQueued)
