@@ -47,7 +47,7 @@ std::optional<Header> ReadOggVorbisHeader(const std::string& path)
 {
     constexpr std::size_t PAGE_HEADER = 27;
     // The largest an Ogg page can be: its header, 255 lacing values and 255 segments of 255 bytes.
-    constexpr std::size_t LARGEST_PAGE = PAGE_HEADER + 255 + 255 * 255;
+    constexpr std::size_t LARGEST_PAGE = PAGE_HEADER + 255 + std::size_t {255} * 255;
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return std::nullopt;
