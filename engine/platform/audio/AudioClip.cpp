@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tamzo::Engine {
@@ -39,18 +40,12 @@ std::int64_t Le64(const std::vector<unsigned char>& bytes, std::size_t at)
     return static_cast<std::int64_t>(value);
 }
 
-/// The header of an Ogg Vorbis file, read from its first page and its last: the channels and the rate
-/// from the stream's identification, the length from where the last page ends. Setting up a decoder to
-/// learn as much costs many times more, for every sound of the game at its start. Nothing when the file
-/// is not plainly one Vorbis stream, for the full reader to judge.
-std::optional<Header> ReadOggVorbisHeader(const std::string& path)
+constexpr std::size_t PAGE_HEADER = 27;
+
+/// The channels and the rate from the Vorbis identification packet that opens the first page, and the
+/// stream's serial number; nothing when the page does not open one Vorbis stream.
+std::optional<std::pair<Header, std::uint32_t>> ReadIdentification(std::ifstream& file)
 {
-    constexpr std::size_t PAGE_HEADER = 27;
-    // The largest an Ogg page can be: its header, 255 lacing values and 255 segments of 255 bytes.
-    constexpr std::size_t LARGEST_PAGE = PAGE_HEADER + 255 + std::size_t {255} * 255;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
     std::vector<unsigned char> head(PAGE_HEADER + 255 + 30);
     file.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
@@ -63,8 +58,15 @@ std::optional<Header> ReadOggVorbisHeader(const std::string& path)
     Header header;
     header.channels = head[packet + 11];
     header.sampleRate = static_cast<int>(Le32(head, packet + 12));
-    const std::uint32_t serial = Le32(head, 14);
+    return std::pair {header, Le32(head, 14)};
+}
 
+/// The stream's length in frames: the granule position of its last page, the one of this stream that
+/// ends exactly where the file does; nothing when no such page is found.
+std::optional<long long> ReadLastGranule(std::ifstream& file, std::uint32_t serial)
+{
+    // The largest an Ogg page can be: its header, 255 lacing values and 255 segments of 255 bytes.
+    constexpr std::size_t LARGEST_PAGE = PAGE_HEADER + 255 + std::size_t {255} * 255;
     file.clear();
     file.seekg(0, std::ios::end);
     const auto size = static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0));
@@ -74,7 +76,6 @@ std::optional<Header> ReadOggVorbisHeader(const std::string& path)
     file.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(tailSize));
     if (static_cast<std::size_t>(file.gcount()) != tailSize)
         return std::nullopt;
-    // The last page is the one of this stream that ends exactly where the file does.
     for (std::size_t at = tailSize >= PAGE_HEADER ? tailSize - PAGE_HEADER + 1 : 0; at-- > 0;) {
         if (std::memcmp(tail.data() + at, "OggS", 4) != 0 || tail[at + 4] != 0
             || Le32(tail, at + 14) != serial)
@@ -90,10 +91,27 @@ std::optional<Header> ReadOggVorbisHeader(const std::string& path)
         const std::int64_t granule = Le64(tail, at + 6);
         if (granule <= 0)
             return std::nullopt;
-        header.frames = granule;
-        return header;
+        return granule;
     }
     return std::nullopt;
+}
+
+/// The header of an Ogg Vorbis file, read from its first page and its last. Setting up a decoder to learn
+/// as much costs many times more, for every sound of the game at its start. Nothing when the file is not
+/// plainly one Vorbis stream, for the full reader to judge.
+std::optional<Header> ReadOggVorbisHeader(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    auto identification = ReadIdentification(file);
+    if (!identification)
+        return std::nullopt;
+    const auto frames = ReadLastGranule(file, identification->second);
+    if (!frames)
+        return std::nullopt;
+    identification->first.frames = *frames;
+    return identification->first;
 }
 
 } // namespace
