@@ -40,6 +40,8 @@ constexpr int REGISTRATION = 2500;
 constexpr int REPUTATION_PRICE = 1500;
 constexpr int BUSINESS_PRICE = 5000;
 constexpr int TAXI = 150;
+/// What each step of the business leaves in the pocket: a week's rent and two days of meals.
+constexpr int BUSINESS_KEEP = 2500 + RESERVE;
 
 const char* const DIFFICULTIES[] = {"easy", "normal", "hard"};
 const QString EDUCATIONS[] = {QStringLiteral("no education"), QStringLiteral("school"),
@@ -1209,94 +1211,114 @@ bool Player::Business(const Engine::Json& state)
     const auto& player = state["Player"];
     if (!player["Buisness"]["Buisnesses"].empty() || !Room(state) || Education(state) < 1)
         return false;
-    constexpr int KEEP = 2500 + RESERVE;
-    const bool registered = player["Buisness"].value("IsUnlocked", false);
-    const bool phone = Held(state, QStringLiteral("DidAdorirL1")) > 0;
-    if (!phone) {
-        if (Money(state) < PHONE_PRICE + KEEP || District(state) != RIDEZIZORAVIV
-            || !Visit(QStringLiteral("Homelessing"), QStringLiteral("street.fleaMarket"),
-                QStringLiteral("list.close")))
+    if (Held(state, QStringLiteral("DidAdorirL1")) == 0)
+        return BuyPhone(state);
+    if (!player["Buisness"].value("IsUnlocked", false)) {
+        const auto done = Register(state);
+        if (!done)
             return false;
-        const bool bought = Buy(QStringLiteral("DidAdorirL1"), KEEP);
-        CloseAll();
-        Log(bought ? QStringLiteral("business: bought the phone")
-                   : QStringLiteral("business: no phone at the flea market today"));
-        return bought;
-    }
-    if (!registered) {
-        // The fee and the reputation are paid from the account: the phone moves the money there.
-        const int deposit
-            = std::max(0, REGISTRATION + REPUTATION_PRICE - player["DidAdorir"].value("Money", 0));
-        if (Money(state) < deposit + 2 * TAXI + KEEP)
-            return false;
-        // The phone runs down while it is on: a flat one gets a battery from the corner shop first.
-        if (deposit > 0 && player["DidAdorir"].value("Battary", 1.0) < 0.15) {
-            const bool charged = District(state) == RIDEZIZORAVIV
-                && Visit(
-                    QStringLiteral("Food"), QStringLiteral("food.vadorarezade"), QStringLiteral("list.close"))
-                && Buy(QStringLiteral("BattaryL1"), KEEP);
-            CloseAll();
-            if (charged) {
-                UseFromBag(QStringLiteral("BattaryL1"));
-                CloseAll();
-            }
-            Log(QStringLiteral("business: the phone's battery at %1")
-                    .arg(State()["Player"]["DidAdorir"].value("Battary", 1.0), 0, 'f', 2));
-            if (State()["Player"]["DidAdorir"].value("Battary", 1.0) <= 0.0)
-                return false;
-        }
-        if (deposit > 0) {
-            if (!UseFromBag(QStringLiteral("DidAdorirL1"))
-                || !WaitFor(QStringLiteral("phone.app.GopBank"), 6)) {
-                Log(QStringLiteral("business: the phone did not start"));
-                CloseAll();
-                return false;
-            }
-            Tap(QStringLiteral("phone.app.GopBank"));
-            Wait(0.5);
-            Tap(QStringLiteral("phone.amount"));
-            Run(QStringLiteral("type"), {QString::number(deposit)});
-            Tap(QStringLiteral("phone.deposit"));
-            Wait(0.5);
-            Tap(QStringLiteral("phone.back"));
-            Tap(QStringLiteral("phone.back"));
-            Wait(0.5);
-            CloseAll();
-            Log(QStringLiteral("business: deposited %1, the account holds %2")
-                    .arg(deposit)
-                    .arg(State()["Player"]["DidAdorir"].value("Money", 0)));
-        }
-        if (!GoToDistrict(KOLTSEVAYA))
-            return false;
-        if (Visit(QStringLiteral("Business"), QStringLiteral("businesses.centre"),
-                QStringLiteral("centre.action0"))) {
-            // Registering: the first action, then its fee.
-            Tap(QStringLiteral("centre.action0"));
-            Wait(0.5);
-            Tap(QStringLiteral("centre.action0"));
-            Wait(2);
-            if (WaitFor(QStringLiteral("dialog.ok"), 2))
-                Tap(QStringLiteral("dialog.ok"));
-            Wait(0.5);
-            // Street reputation: the soup for the street.
-            Tap(QStringLiteral("centre.action1"));
-            Wait(0.5);
-            Tap(QStringLiteral("centre.action0"));
-            Wait(2);
-            CloseAll();
-        }
-        const bool done = State()["Player"]["Buisness"].value("IsUnlocked", false);
-        Log(QStringLiteral("business: registered %1, street reputation %2")
-                .arg(done ? "yes" : "no")
-                .arg(QString::fromStdString(State()["Player"]["Reputations"].dump())));
         // The business itself waits for its own money, unless the pocket holds it already.
-        if (!done || Money(State()) < BUSINESS_PRICE + TAXI + KEEP) {
+        if (!*done || Money(State()) < BUSINESS_PRICE + TAXI + BUSINESS_KEEP) {
             GoToDistrict(RIDEZIZORAVIV);
-            return done;
+            return *done;
         }
-    } else if (Money(state) < BUSINESS_PRICE + 2 * TAXI + KEEP || !GoToDistrict(KOLTSEVAYA)) {
+    } else if (Money(state) < BUSINESS_PRICE + 2 * TAXI + BUSINESS_KEEP || !GoToDistrict(KOLTSEVAYA)) {
         return false;
     }
+    return OpenBusiness();
+}
+
+bool Player::BuyPhone(const Engine::Json& state)
+{
+    if (Money(state) < PHONE_PRICE + BUSINESS_KEEP || District(state) != RIDEZIZORAVIV
+        || !Visit(
+            QStringLiteral("Homelessing"), QStringLiteral("street.fleaMarket"), QStringLiteral("list.close")))
+        return false;
+    const bool bought = Buy(QStringLiteral("DidAdorirL1"), BUSINESS_KEEP);
+    CloseAll();
+    Log(bought ? QStringLiteral("business: bought the phone")
+               : QStringLiteral("business: no phone at the flea market today"));
+    return bought;
+}
+
+std::optional<bool> Player::Register(const Engine::Json& state)
+{
+    // The fee and the reputation are paid from the account: the phone moves the money there.
+    const auto& player = state["Player"];
+    const int deposit = std::max(0, REGISTRATION + REPUTATION_PRICE - player["DidAdorir"].value("Money", 0));
+    if (Money(state) < deposit + 2 * TAXI + BUSINESS_KEEP)
+        return std::nullopt;
+    // The phone runs down while it is on: a flat one gets a battery from the corner shop first.
+    if (deposit > 0 && player["DidAdorir"].value("Battary", 1.0) < 0.15 && !ChargePhone(state))
+        return std::nullopt;
+    if (deposit > 0 && !Deposit(deposit))
+        return std::nullopt;
+    if (!GoToDistrict(KOLTSEVAYA))
+        return std::nullopt;
+    if (Visit(QStringLiteral("Business"), QStringLiteral("businesses.centre"),
+            QStringLiteral("centre.action0"))) {
+        // Registering: the first action, then its fee.
+        Tap(QStringLiteral("centre.action0"));
+        Wait(0.5);
+        Tap(QStringLiteral("centre.action0"));
+        Wait(2);
+        if (WaitFor(QStringLiteral("dialog.ok"), 2))
+            Tap(QStringLiteral("dialog.ok"));
+        Wait(0.5);
+        // Street reputation: the soup for the street.
+        Tap(QStringLiteral("centre.action1"));
+        Wait(0.5);
+        Tap(QStringLiteral("centre.action0"));
+        Wait(2);
+        CloseAll();
+    }
+    const bool done = State()["Player"]["Buisness"].value("IsUnlocked", false);
+    Log(QStringLiteral("business: registered %1, street reputation %2")
+            .arg(done ? "yes" : "no")
+            .arg(QString::fromStdString(State()["Player"]["Reputations"].dump())));
+    return done;
+}
+
+bool Player::ChargePhone(const Engine::Json& state)
+{
+    const bool charged = District(state) == RIDEZIZORAVIV
+        && Visit(QStringLiteral("Food"), QStringLiteral("food.vadorarezade"), QStringLiteral("list.close"))
+        && Buy(QStringLiteral("BattaryL1"), BUSINESS_KEEP);
+    CloseAll();
+    if (charged) {
+        UseFromBag(QStringLiteral("BattaryL1"));
+        CloseAll();
+    }
+    const double battery = State()["Player"]["DidAdorir"].value("Battary", 1.0);
+    Log(QStringLiteral("business: the phone's battery at %1").arg(battery, 0, 'f', 2));
+    return battery > 0.0;
+}
+
+bool Player::Deposit(int amount)
+{
+    if (!UseFromBag(QStringLiteral("DidAdorirL1")) || !WaitFor(QStringLiteral("phone.app.GopBank"), 6)) {
+        Log(QStringLiteral("business: the phone did not start"));
+        CloseAll();
+        return false;
+    }
+    Tap(QStringLiteral("phone.app.GopBank"));
+    Wait(0.5);
+    Tap(QStringLiteral("phone.amount"));
+    Run(QStringLiteral("type"), {QString::number(amount)});
+    Tap(QStringLiteral("phone.deposit"));
+    Wait(0.5);
+    Tap(QStringLiteral("phone.back"));
+    Tap(QStringLiteral("phone.back"));
+    Wait(0.5);
+    CloseAll();
+    Log(QStringLiteral("business: deposited %1, the account holds %2")
+            .arg(amount)
+            .arg(State()["Player"]["DidAdorir"].value("Money", 0)));
+    return true;
+}
+
+bool Player::OpenBusiness()
+{
     bool opened = false;
     if (OpenTab(QStringLiteral("Business")) && Tap(QStringLiteral("business.CollectingBottles"))
         && WaitFor(QStringLiteral("business.main"), 3)) {

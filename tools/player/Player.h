@@ -132,6 +132,14 @@ private:
     /// The rented room's district and place, while days are left on it.
     [[nodiscard]] std::optional<std::pair<int, int>> Room(const Engine::Json& state) const;
     bool Business(const Engine::Json& state);
+    bool BuyPhone(const Engine::Json& state);
+    /// Moves the fee's money to the bank and registers at the business centre: whether it is registered,
+    /// or nothing when it did not get to the centre.
+    std::optional<bool> Register(const Engine::Json& state);
+    /// A battery from the corner shop into a flat phone; true while the phone has charge.
+    bool ChargePhone(const Engine::Json& state);
+    bool Deposit(int amount);
+    bool OpenBusiness();
     bool GoToDistrict(int district);
     void Note(const Engine::Json& state);
     void Earned(const QString& rung, int before, long minutesBefore);
