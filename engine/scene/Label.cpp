@@ -58,8 +58,6 @@ Label::~Label() = default;
 void Label::componentComplete()
 {
     QQuickItem::componentComplete();
-    if (QQmlEngine* engine = qmlEngine(this))
-        _view = MakeView(engine, this);
     _languageWatch = LocalizationSystem::Current().SelectedLocaleChanged.Connect([this](const std::string&) {
         if (!_caption.isEmpty())
             Rebuild();
@@ -277,13 +275,32 @@ int Label::LineCount() const
 
 void Label::ForceLayout()
 {
-    Relayout();
+    _layoutPending = false;
+    Layout();
 }
 
 void Label::Relayout()
 {
-    if (!_view || _inLayout)
+    // A hidden label is laid out when it shows: a closed panel's texts cost nothing until it opens.
+    if (!isVisible()) {
+        _layoutPending = true;
         return;
+    }
+    _layoutPending = false;
+    Layout();
+}
+
+void Label::Layout()
+{
+    if (_inLayout || !isComponentComplete())
+        return;
+    // The text's view is made by the first layout, so a label that never shows never makes one.
+    if (!_view) {
+        if (QQmlEngine* engine = qmlEngine(this))
+            _view = MakeView(engine, this);
+        if (!_view)
+            return;
+    }
     _inLayout = true;
     const int base = BasePixelSize();
     ApplyText(base);
@@ -336,6 +353,13 @@ void Label::Relayout()
     _inLayout = false;
     if (changed)
         emit layoutChanged();
+}
+
+void Label::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && _layoutPending)
+        Relayout();
 }
 
 void Label::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -81,7 +81,7 @@ public:
     [[nodiscard]] int FittedPixelSize() const { return _fittedSize; }
     [[nodiscard]] int LineCount() const;
 
-    /// Lays the text out now (fitting included) instead of when Qt Quick next asks.
+    /// Lays the text out now (fitting included), hidden or not, instead of when it next shows.
     void ForceLayout();
 
 signals:
@@ -97,10 +97,12 @@ protected:
 
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void Rebuild();
     void Relayout();
+    void Layout();
     void ApplyText(int pixelSize);
     void ApplyStyle(int pixelSize, bool wrap);
     [[nodiscard]] bool Fits(int pixelSize, bool wrap);
@@ -125,6 +127,8 @@ private:
     int _fittedSize = 0;
     bool _laidOut = false;
     bool _inLayout = false;
+    /// A layout asked for while the label was hidden, made when it shows.
+    bool _layoutPending = false;
     QPointer<QQuickItem> _view;
     Subscription _languageWatch;
 };

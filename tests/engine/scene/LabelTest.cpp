@@ -135,3 +135,31 @@ Item {
     EXPECT_GE(free->LineCount(), 2);
     EXPECT_GT(free->height(), 30);
 }
+
+TEST_F(LabelTest, AHiddenLabelIsLaidOutWhenItShowsAndFollowsWhatChangedMeanwhile)
+{
+    Make(R"(
+import QtQuick
+import Doorstep.Engine
+Item {
+    Label { objectName: "shown"; width: 120; font.pixelSize: 14; text: "A line long enough to wrap twice or more" }
+    Item {
+        objectName: "sheet"
+        visible: false
+        Label { objectName: "hidden"; width: 120; font.pixelSize: 14; text: "Short" }
+    }
+})");
+    auto* shown = Find<Engine::Label>("shown");
+    auto* hidden = Find<Engine::Label>("hidden");
+    EXPECT_EQ(hidden->implicitHeight(), 0.0);
+    hidden->SetText(shown->Text());
+    hidden->SetCaption(QStringLiteral("UI/play"));
+    hidden->SetText(shown->Text());
+    hidden->SetCaption(QString());
+    EXPECT_EQ(hidden->implicitHeight(), 0.0);
+    Find<QQuickItem>("sheet")->setVisible(true);
+    EXPECT_EQ(hidden->implicitWidth(), shown->implicitWidth());
+    EXPECT_EQ(hidden->implicitHeight(), shown->implicitHeight());
+    EXPECT_EQ(hidden->LineCount(), shown->LineCount());
+    EXPECT_GE(hidden->LineCount(), 2);
+}
