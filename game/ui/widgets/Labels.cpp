@@ -3,6 +3,10 @@
 #include "engine/core/Paths.h"
 #include "framework/localization/LocalizationManager.h"
 
+#include <QQuickItem>
+
+#include <memory>
+
 namespace tamzo::UI {
 
 QUrl ArtUrl(const GameData::Picture& picture)
@@ -16,10 +20,38 @@ QUrl ArtUrl(std::string_view relativePath)
     return QUrl::fromLocalFile(QString::fromStdString(path.string()));
 }
 
+namespace {
+/// The picture a hidden image is to show once it shows.
+constexpr const char* PendingSource = "doorstepPendingSource";
+} // namespace
+
 void SetSprite(QObject* image, const QUrl& source)
 {
-    if (image != nullptr)
+    if (image == nullptr)
+        return;
+    // A hidden picture is loaded when it first shows: a closed panel's pictures cost no time while it
+    // stays closed. One that shows is loaded at once, as the scene expects of an image.
+    auto* item = qobject_cast<QQuickItem*>(image);
+    if (item == nullptr || item->isVisible()) {
+        if (item != nullptr)
+            item->setProperty(PendingSource, QVariant());
         image->setProperty("source", source);
+        return;
+    }
+    const bool watching = item->property(PendingSource).isValid();
+    item->setProperty(PendingSource, source);
+    if (watching)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(item, &QQuickItem::visibleChanged, item, [item, connection] {
+        if (!item->isVisible())
+            return;
+        QObject::disconnect(*connection);
+        const QVariant pending = item->property(PendingSource);
+        item->setProperty(PendingSource, QVariant());
+        if (pending.isValid())
+            item->setProperty("source", pending);
+    });
 }
 
 void SetCaption(QObject* label, const QString& reference)

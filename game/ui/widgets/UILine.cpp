@@ -82,8 +82,22 @@ QPointF UILine::ToItem(QPointF local) const
     return {local.x() - rect.x(), rect.height() + rect.y() - local.y()};
 }
 
+void UILine::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && _paintPending) {
+        _paintPending = false;
+        update();
+    }
+}
+
 void UILine::paint(QPainter* painter)
 {
+    // Qt Quick paints a hidden item too; a hidden line waits until it shows.
+    if (!isVisible()) {
+        _paintPending = true;
+        return;
+    }
     if (_points.size() < 2)
         return;
     const qreal from = std::clamp(std::min(_startRatio, _endRatio), 0.0, 1.0);

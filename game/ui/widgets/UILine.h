@@ -64,10 +64,15 @@ public:
 signals:
     void lineChanged();
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
 private:
     [[nodiscard]] QPointF ToItem(QPointF local) const;
 
     std::vector<Point> _points;
+    /// A paint asked for while the line was hidden, made when it shows.
+    bool _paintPending = false;
     qreal _startRatio = 0.0;
     qreal _endRatio = 1.0;
     QColor _startColor = Qt::white;
