@@ -173,7 +173,7 @@ Item {
             draggableTrigger: DraggableTrigger { target: bagTile; clampRect: null; distance: 6 }
         }
     }
-    ObjectPool { id: pool; prefab: tilePrefab; parking: parking; preload: 16 }
+    ObjectPool { id: pool; prefab: tilePrefab; parking: parking }
     PanelMotion { id: motion; panel: sheet; card: panel; blocker: scrim }
     ShowMessageTrigger { id: message; characterComment: screen.characterComment }
 

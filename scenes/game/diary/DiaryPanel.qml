@@ -14,7 +14,7 @@ Item {
     readonly property alias diary: diary
 
     Component { id: noteTemplate; DiaryNote {} }
-    ObjectPool { id: notes; prefab: noteTemplate; preload: 8 }
+    ObjectPool { id: notes; prefab: noteTemplate }
 
     Label {
         id: empty

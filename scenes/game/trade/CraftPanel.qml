@@ -16,7 +16,7 @@ Item {
     readonly property alias craft: craft
 
     Component { id: rowTemplate; RecipeRow {} }
-    ObjectPool { id: rows; prefab: rowTemplate; preload: 6 }
+    ObjectPool { id: rows; prefab: rowTemplate }
     SoundPlayer { id: work }
     ShowMessageTrigger { id: messages; characterComment: screen.characterComment }
     FirebaseAnalyticsSender { id: analytics }

@@ -25,7 +25,7 @@ Item {
         color: Theme.muted
     }
     Component { id: rowTemplate; ShopRow {} }
-    ObjectPool { id: rows; prefab: rowTemplate; preload: 8 }
+    ObjectPool { id: rows; prefab: rowTemplate }
     SoundPlayer { id: bought; sound: AudioLibraryKeys.Buyed }
     OpenConfirmActionTrigger {
         id: confirm
