@@ -33,64 +33,67 @@ Item {
             caption: "Career/fitnessTitle"
             color: Theme.violet
             onCloseRequested: center.Close()
-            Column {
+            Deferred {
                 width: parent.width
-                spacing: Theme.gap
-                Column {
-                    id: rings
+                sourceComponent: Column {
                     width: parent.width
-                    spacing: 6
-                    Repeater {
-                        model: [["Power", center.power], ["Endurance", center.endurance], ["Agility", center.agility]]
-                        CareerRing {
-                            required property var modelData
-                            objectName: "fitness." + modelData[0]
-                            width: parent.width
-                            caption: "Career/" + modelData[0]
-                            text: modelData[1] + "%"
-                            amount: modelData[1] / 100
-                            color: Theme.fillWarn
+                    spacing: Theme.gap
+                    Column {
+                        id: rings
+                        width: parent.width
+                        spacing: 6
+                        Repeater {
+                            model: [["Power", center.power], ["Endurance", center.endurance], ["Agility", center.agility]]
+                            CareerRing {
+                                required property var modelData
+                                objectName: "fitness." + modelData[0]
+                                width: parent.width
+                                caption: "Career/" + modelData[0]
+                                text: modelData[1] + "%"
+                                amount: modelData[1] / 100
+                                color: Theme.fillWarn
+                            }
                         }
                     }
-                }
-                Label {
-                    id: statusLine
-                    objectName: "fitness.status"
-                    width: parent.width
-                    visible: !center.ticketsShown
-                    text: center.status
-                    font: Theme.bodyFont
-                    color: Theme.violet
-                }
-                Label {
-                    id: ticketsHint
-                    width: parent.width
-                    visible: center.ticketsShown
-                    caption: "Career/ticketsHint"
-                    font: Theme.smallFont
-                    color: Theme.muted
-                }
-                // The tickets or the training, scrolling when the screen is short: the panel stays clear
-                // of the bars that the centre raises above it.
-                ScrollList {
-                    id: choices
-                    objectName: "fitness.list"
-                    width: parent.width
-                    height: Math.min(view.contentHeight,
-                        sheet.height - screen.barsHeight - panel.bottomGap - panel.headerHeight - 2 * Theme.padding
-                        - rings.height - (center.ticketsShown ? ticketsHint.height : statusLine.height) - 2 * Theme.gap)
-                    model: center.ticketsShown ? center.tickets : center.activities
-                    delegate: TextButton {
-                        required property var modelData
-                        required property int index
-                        objectName: center.ticketsShown ? "fitness.ticket" + index : "fitness." + modelData.name
-                        width: choices.view.width
-                        text: center.ticketsShown ? modelData.caption : modelData.text
-                        color: modelData.color
-                        interactable: center.ticketsShown || modelData.interactable
-                        onPointerDownEvent: if (!center.ticketsShown) center.PreviewTraining(modelData.type, true)
-                        onPointerUpEvent: if (!center.ticketsShown) center.PreviewTraining(modelData.type, false)
-                        onPointerClickEvent: center.ticketsShown ? center.OnTicketClicked(index) : center.Train(modelData.type)
+                    Label {
+                        id: statusLine
+                        objectName: "fitness.status"
+                        width: parent.width
+                        visible: !center.ticketsShown
+                        text: center.status
+                        font: Theme.bodyFont
+                        color: Theme.violet
+                    }
+                    Label {
+                        id: ticketsHint
+                        width: parent.width
+                        visible: center.ticketsShown
+                        caption: "Career/ticketsHint"
+                        font: Theme.smallFont
+                        color: Theme.muted
+                    }
+                    // The tickets or the training, scrolling when the screen is short: the panel stays clear
+                    // of the bars that the centre raises above it.
+                    ScrollList {
+                        id: choices
+                        objectName: "fitness.list"
+                        width: parent.width
+                        height: Math.min(view.contentHeight,
+                            sheet.height - screen.barsHeight - panel.bottomGap - panel.headerHeight - 2 * Theme.padding
+                            - rings.height - (center.ticketsShown ? ticketsHint.height : statusLine.height) - 2 * Theme.gap)
+                        model: center.ticketsShown ? center.tickets : center.activities
+                        delegate: TextButton {
+                            required property var modelData
+                            required property int index
+                            objectName: center.ticketsShown ? "fitness.ticket" + index : "fitness." + modelData.name
+                            width: choices.view.width
+                            text: center.ticketsShown ? modelData.caption : modelData.text
+                            color: modelData.color
+                            interactable: center.ticketsShown || modelData.interactable
+                            onPointerDownEvent: if (!center.ticketsShown) center.PreviewTraining(modelData.type, true)
+                            onPointerUpEvent: if (!center.ticketsShown) center.PreviewTraining(modelData.type, false)
+                            onPointerClickEvent: center.ticketsShown ? center.OnTicketClicked(index) : center.Train(modelData.type)
+                        }
                     }
                 }
             }

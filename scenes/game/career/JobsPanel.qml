@@ -35,118 +35,123 @@ Item {
             color: Theme.green
             onCloseRequested: screen.close()
 
-            Column {
-                id: top
-                width: parent.width
-                spacing: Theme.gap
-                Column {
-                    width: parent.width
-                    spacing: 6
-                    visible: job.isWorking
-                    CareerRing {
-                        objectName: "jobs.visits"
-                        width: parent.width
-                        caption: "Career/visitsRing"
-                        text: job.visits + " / " + job.maxVisits
-                        amount: job.workProgress
-                    }
-                    CareerRing {
-                        objectName: "jobs.deadline"
-                        visible: job.deadlineShown
-                        width: parent.width
-                        caption: "Career/deadlineRing"
-                        text: job.deadline
-                        amount: 1 - job.deadlineProgress
-                        color: job.deadline <= 1 ? Theme.fillBad : Theme.fillWarn
-                    }
-                    Row {
+            Deferred {
+                anchors.fill: parent
+                sourceComponent: Item {
+                    Column {
+                        id: top
                         width: parent.width
                         spacing: Theme.gap
-                        TextButton {
-                            objectName: "jobs.goToWork"
-                            width: parent.width * 0.62
-                            caption: "Career/goToWork"
-                            subtitleText: job.activeIncome
-                            color: Theme.green
-                            onPointerDownEvent: goToJob.ShowPreAttributes(true)
-                            onPointerUpEvent: goToJob.ShowPreAttributes(false)
-                            onPointerClickEvent: goToJob.Trigger()
+                        Column {
+                            width: parent.width
+                            spacing: 6
+                            visible: job.isWorking
+                            CareerRing {
+                                objectName: "jobs.visits"
+                                width: parent.width
+                                caption: "Career/visitsRing"
+                                text: job.visits + " / " + job.maxVisits
+                                amount: job.workProgress
+                            }
+                            CareerRing {
+                                objectName: "jobs.deadline"
+                                visible: job.deadlineShown
+                                width: parent.width
+                                caption: "Career/deadlineRing"
+                                text: job.deadline
+                                amount: 1 - job.deadlineProgress
+                                color: job.deadline <= 1 ? Theme.fillBad : Theme.fillWarn
+                            }
+                            Row {
+                                width: parent.width
+                                spacing: Theme.gap
+                                TextButton {
+                                    objectName: "jobs.goToWork"
+                                    width: parent.width * 0.62
+                                    caption: "Career/goToWork"
+                                    subtitleText: job.activeIncome
+                                    color: Theme.green
+                                    onPointerDownEvent: goToJob.ShowPreAttributes(true)
+                                    onPointerUpEvent: goToJob.ShowPreAttributes(false)
+                                    onPointerClickEvent: goToJob.Trigger()
+                                }
+                                TextButton {
+                                    objectName: "jobs.about"
+                                    width: parent.width * 0.38 - Theme.gap
+                                    caption: "Career/aboutJob"
+                                    color: Theme.blue
+                                    onPointerClickEvent: contract.jobStart.OpenActiveJob()
+                                }
+                            }
                         }
-                        TextButton {
-                            objectName: "jobs.about"
-                            width: parent.width * 0.38 - Theme.gap
-                            caption: "Career/aboutJob"
-                            color: Theme.blue
-                            onPointerClickEvent: contract.jobStart.OpenActiveJob()
+                        CareerRing {
+                            objectName: "jobs.reputation"
+                            width: parent.width
+                            caption: "Career/reputationRing"
+                            text: job.reputation + " / " + job.maxReputation
+                            amount: job.reputationProgress
+                            color: Theme.fillGood
                         }
                     }
-                }
-                CareerRing {
-                    objectName: "jobs.reputation"
-                    width: parent.width
-                    caption: "Career/reputationRing"
-                    text: job.reputation + " / " + job.maxReputation
-                    amount: job.reputationProgress
-                    color: Theme.fillGood
-                }
-            }
-            ScrollList {
-                id: list
-                objectName: "jobs.list"
-                anchors.top: top.bottom
-                anchors.topMargin: Theme.gap
-                width: parent.width
-                height: panel.height - panel.headerHeight - 2 * Theme.padding - top.height - search.height - 2 * Theme.gap
-                emptyCaption: "Career/noJobs"
-                model: job.fullJobs.map(function (b) { b.full = true; return b })
-                    .concat(job.partJobs.map(function (b) { b.full = false; return b }))
-                delegate: Column {
-                    width: list.view.width
-                    spacing: 4
-                    required property var modelData
-                    required property int index
-                    readonly property bool heading: index === 0 || (index === job.fullJobs.length && !modelData.full)
-                    Label {
-                        visible: parent.heading
-                        caption: parent.modelData.full ? "Career/fullHeading" : "Career/partHeading"
-                        font: Theme.headingFont
-                        color: Theme.ink
+                    ScrollList {
+                        id: list
+                        objectName: "jobs.list"
+                        anchors.top: top.bottom
+                        anchors.topMargin: Theme.gap
+                        width: parent.width
+                        height: panel.height - panel.headerHeight - 2 * Theme.padding - top.height - search.height - 2 * Theme.gap
+                        emptyCaption: "Career/noJobs"
+                        model: job.fullJobs.map(function (b) { b.full = true; return b })
+                            .concat(job.partJobs.map(function (b) { b.full = false; return b }))
+                        delegate: Column {
+                            width: list.view.width
+                            spacing: 4
+                            required property var modelData
+                            required property int index
+                            readonly property bool heading: index === 0 || (index === job.fullJobs.length && !modelData.full)
+                            Label {
+                                visible: parent.heading
+                                caption: parent.modelData.full ? "Career/fullHeading" : "Career/partHeading"
+                                font: Theme.headingFont
+                                color: Theme.ink
+                            }
+                            // A job's label is its work on the first line and its pay and level on the second.
+                            readonly property var lines: modelData.label.split("\n")
+                            TextButton {
+                                objectName: "jobs." + parent.modelData.name
+                                width: parent.width
+                                text: parent.lines[0]
+                                subtitleText: parent.lines.slice(1).join(" ")
+                                color: parent.modelData.color
+                                // A whole font: setting only the weight would drop the theme's family.
+                                label.font: Qt.font({ family: Theme.fontFamily, pixelSize: Theme.buttonSize,
+                                                      weight: parent.modelData.bold ? Font.ExtraBold : Font.Bold })
+                                onPointerDownEvent: if (!parent.modelData.full) job.PreviewShift(parent.modelData.type, true)
+                                onPointerUpEvent: if (!parent.modelData.full) job.PreviewShift(parent.modelData.type, false)
+                                onPointerClickEvent: parent.modelData.full ? job.OpenContract(parent.modelData.type)
+                                                                           : job.WorkShift(parent.modelData.type)
+                            }
+                            ProgressBar {
+                                objectName: "jobs." + parent.modelData.name + ".fill"
+                                width: parent.width
+                                height: 8
+                                color: Theme.fillWarn
+                                fillAmount: parent.modelData.fill
+                            }
+                        }
                     }
-                    // A job's label is its work on the first line and its pay and level on the second.
-                    readonly property var lines: modelData.label.split("\n")
                     TextButton {
-                        objectName: "jobs." + parent.modelData.name
+                        id: search
+                        objectName: "jobs.search"
+                        anchors.top: list.bottom
+                        anchors.topMargin: Theme.gap
                         width: parent.width
-                        text: parent.lines[0]
-                        subtitleText: parent.lines.slice(1).join(" ")
-                        color: parent.modelData.color
-                        // A whole font: setting only the weight would drop the theme's family.
-                        label.font: Qt.font({ family: Theme.fontFamily, pixelSize: Theme.buttonSize,
-                                              weight: parent.modelData.bold ? Font.ExtraBold : Font.Bold })
-                        onPointerDownEvent: if (!parent.modelData.full) job.PreviewShift(parent.modelData.type, true)
-                        onPointerUpEvent: if (!parent.modelData.full) job.PreviewShift(parent.modelData.type, false)
-                        onPointerClickEvent: parent.modelData.full ? job.OpenContract(parent.modelData.type)
-                                                                   : job.WorkShift(parent.modelData.type)
-                    }
-                    ProgressBar {
-                        objectName: "jobs." + parent.modelData.name + ".fill"
-                        width: parent.width
-                        height: 8
-                        color: Theme.fillWarn
-                        fillAmount: parent.modelData.fill
+                        text: job.searchText
+                        interactable: job.searchInteractable
+                        color: Theme.rust
+                        onPointerClickEvent: job.AddRandomJob()
                     }
                 }
-            }
-            TextButton {
-                id: search
-                objectName: "jobs.search"
-                anchors.top: list.bottom
-                anchors.topMargin: Theme.gap
-                width: parent.width
-                text: job.searchText
-                interactable: job.searchInteractable
-                color: Theme.rust
-                onPointerClickEvent: job.AddRandomJob()
             }
         }
     }

@@ -36,66 +36,69 @@ Item {
             caption: "Career/studyTitle"
             color: Theme.blue
             onCloseRequested: screen.close()
-            Column {
+            Deferred {
                 width: parent.width
-                spacing: Theme.gap
-                Rectangle {
+                sourceComponent: Column {
                     width: parent.width
-                    height: 52
-                    radius: Theme.radiusSmall
-                    color: study.educationColor
-                    Column {
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: 12
-                        width: parent.width - 24
-                        Label { caption: "Career/education"; font: Theme.captionFont; color: Theme.muted }
-                        Label { objectName: "study.education"; width: parent.width; text: study.educationName; font: Theme.headingFont; color: Theme.ink }
-                    }
-                }
-                Repeater {
-                    model: screen.ringNames
-                    CareerRing {
-                        required property string modelData
-                        readonly property var ring: machine.progresses[modelData] || ({})
-                        objectName: "study.ring." + modelData
-                        visible: ring.visible === true
+                    spacing: Theme.gap
+                    Rectangle {
                         width: parent.width
-                        text: ring.caption || ""
-                        amount: ring.amount || 0
-                        color: modelData === "Skips" ? Theme.fillBad : modelData === "IntermediateWork" ? Theme.fillWarn : Theme.fillGood
+                        height: 52
+                        radius: Theme.radiusSmall
+                        color: study.educationColor
+                        Column {
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: 12
+                            width: parent.width - 24
+                            Label { caption: "Career/education"; font: Theme.captionFont; color: Theme.muted }
+                            Label { objectName: "study.education"; width: parent.width; text: study.educationName; font: Theme.headingFont; color: Theme.ink }
+                        }
                     }
-                }
-                Repeater {
-                    model: screen.levels
-                    TextButton {
-                        required property string modelData
-                        required property int index
-                        readonly property var view: machine.enrollButtons[modelData] || ({})
-                        objectName: "study.enroll." + modelData
-                        visible: view.visible === true
-                        width: parent.width
-                        text: view.label || ""
-                        interactable: view.interactable === true
-                        color: Theme.blue
-                        onPointerClickEvent: enrolment.studyStart.Open(index + 1)
+                    Repeater {
+                        model: screen.ringNames
+                        CareerRing {
+                            required property string modelData
+                            readonly property var ring: machine.progresses[modelData] || ({})
+                            objectName: "study.ring." + modelData
+                            visible: ring.visible === true
+                            width: parent.width
+                            text: ring.caption || ""
+                            amount: ring.amount || 0
+                            color: modelData === "Skips" ? Theme.fillBad : modelData === "IntermediateWork" ? Theme.fillWarn : Theme.fillGood
+                        }
                     }
-                }
-                Repeater {
-                    model: screen.actionNames
-                    TextButton {
-                        required property string modelData
-                        readonly property var view: machine.actions[modelData] || ({})
-                        readonly property GameTriggersConstructor runner: ({ "GoToStudy": attend, "PrepareForIntermediateWork": prepareTest,
-                            "PrepareForLastExam": prepareExam, "GoToExam": exam })[modelData]
-                        objectName: "study.action." + modelData
-                        visible: view.visible === true
-                        width: parent.width
-                        text: view.label || ""
-                        interactable: view.interactable === true
-                        color: modelData === "GoToExam" ? Theme.rust : Theme.green
-                        onPointerDownEvent: runner.ShowPreAttributes(true)
-                        onPointerUpEvent: runner.ShowPreAttributes(false)
-                        onPointerClickEvent: runner.Trigger()
+                    Repeater {
+                        model: screen.levels
+                        TextButton {
+                            required property string modelData
+                            required property int index
+                            readonly property var view: machine.enrollButtons[modelData] || ({})
+                            objectName: "study.enroll." + modelData
+                            visible: view.visible === true
+                            width: parent.width
+                            text: view.label || ""
+                            interactable: view.interactable === true
+                            color: Theme.blue
+                            onPointerClickEvent: enrolment.studyStart.Open(index + 1)
+                        }
+                    }
+                    Repeater {
+                        model: screen.actionNames
+                        TextButton {
+                            required property string modelData
+                            readonly property var view: machine.actions[modelData] || ({})
+                            readonly property GameTriggersConstructor runner: ({ "GoToStudy": attend, "PrepareForIntermediateWork": prepareTest,
+                                "PrepareForLastExam": prepareExam, "GoToExam": exam })[modelData]
+                            objectName: "study.action." + modelData
+                            visible: view.visible === true
+                            width: parent.width
+                            text: view.label || ""
+                            interactable: view.interactable === true
+                            color: modelData === "GoToExam" ? Theme.rust : Theme.green
+                            onPointerDownEvent: runner.ShowPreAttributes(true)
+                            onPointerUpEvent: runner.ShowPreAttributes(false)
+                            onPointerClickEvent: runner.Trigger()
+                        }
                     }
                 }
             }
