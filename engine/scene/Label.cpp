@@ -358,7 +358,8 @@ void Label::Layout()
 void Label::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
-    if (change == ItemVisibleHasChanged && value.boolValue && _layoutPending)
+    // A label taken out of its window (its scene closing) is not laid out.
+    if (change == ItemVisibleHasChanged && value.boolValue && _layoutPending && window() != nullptr)
         Relayout();
 }
 

@@ -44,7 +44,8 @@ void SetSprite(QObject* image, const QUrl& source)
         return;
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(item, &QQuickItem::visibleChanged, item, [item, connection] {
-        if (!item->isVisible())
+        // An image taken out of its window (its scene closing) shows nothing and loads nothing.
+        if (!item->isVisible() || item->window() == nullptr)
             return;
         QObject::disconnect(*connection);
         const QVariant pending = item->property(PendingSource);

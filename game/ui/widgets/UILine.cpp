@@ -85,7 +85,7 @@ QPointF UILine::ToItem(QPointF local) const
 void UILine::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickPaintedItem::itemChange(change, value);
-    if (change == ItemVisibleHasChanged && value.boolValue && _paintPending) {
+    if (change == ItemVisibleHasChanged && value.boolValue && _paintPending && window() != nullptr) {
         _paintPending = false;
         update();
     }
