@@ -12,7 +12,9 @@ Window {
     title: "Doorstep"
     color: Theme.ink
 
-    // What a window wider than the canvas shows at its sides: the city, as the menu shows it.
+    // What a window wider than the canvas shows at its sides: the city, as the menu shows it. Its picture
+    // is drawn only when the canvas leaves some of the window bare.
+    readonly property bool bare: canvas.width * canvas.scale < width - 0.5 || canvas.height * canvas.scale < height - 0.5
     Rectangle { anchors.fill: parent; color: "#8FB1D8" }
     Image {
         anchors.left: parent.left
@@ -20,7 +22,8 @@ Window {
         anchors.bottom: parent.bottom
         height: width * 360 / 430
         fillMode: Image.PreserveAspectCrop
-        source: ContentFiles.Art("city", "morning")
+        visible: window.bare
+        source: visible ? ContentFiles.Art("city", "morning") : ""
         sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
     }
     Rectangle {

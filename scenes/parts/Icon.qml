@@ -3,12 +3,13 @@ import Doorstep
 import Doorstep.Engine
 
 // One of the game's pictures, `content/art/<kind>/<name>.svg`, drawn sharp at the canvas's scale. It is
-// drawn only while it shows: a closed panel's pictures cost neither the time to load them nor the memory.
+// drawn only while it shows, and once it has its size: a closed panel's pictures cost neither the time to
+// load them nor the memory, and none is drawn first at a size it does not keep.
 Image {
     id: icon
     property string kind: "ui"
     property string name
-    source: name !== "" && visible ? ContentFiles.Art(kind, name) : ""
+    source: name !== "" && visible && width > 0 && height > 0 ? ContentFiles.Art(kind, name) : ""
     sourceSize: Qt.size(Math.max(1, Math.ceil(width * Theme.pixelScale)), Math.max(1, Math.ceil(height * Theme.pixelScale)))
     fillMode: Image.PreserveAspectFit
     smooth: true
