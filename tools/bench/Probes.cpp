@@ -316,21 +316,41 @@ int ProbeScene(const ProbeOptions& options)
     Driven game(options);
     if (!game.Play({"seed 4", "wait 1", "tap menu.play", "wait 0.5"}))
         return 1;
-    Watched money(game.runner.Window(), QStringLiteral("hud.money"));
+    QQuickWindow* window = game.runner.Window();
+    Watched money(window, QStringLiteral("hud.money"));
+    // The game scene is made inside one frame of the game's loop: its load begins with the frame in which
+    // it comes to be, and ends with the first frame drawn after that.
     QElapsedTimer clock;
+    qint64 frameBegan = 0;
+    qint64 loadBegan = -1;
+    qint64 firstDrawn = -1;
+    const auto seen = [&] {
+        if (loadBegan < 0 && money.Get() != nullptr)
+            loadBegan = frameBegan;
+        return loadBegan >= 0;
+    };
+    const auto drawn = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (firstDrawn < 0 && seen())
+            firstDrawn = clock.nsecsElapsed();
+    });
     clock.start();
     if (!game.Play({"tap menu.start"}))
         return 1;
-    // Frame after frame of simulated time, as fast as they come, until the scene shows and is drawn.
-    for (int frame = 0; !Uncovered(money); ++frame) {
+    // Frame after frame of simulated time, as fast as they come, until the scene is drawn and its opening
+    // wipe lets the money through.
+    for (int frame = 0; firstDrawn < 0 || !Uncovered(money); ++frame) {
         if (frame > 600) {
             std::fprintf(stderr, "doorstep-bench: the game scene never showed\n");
             return 1;
         }
+        frameBegan = clock.nsecsElapsed();
         game.Frame();
+        (void)seen();
     }
     game.Frame();
-    Report("scene", static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    QObject::disconnect(drawn);
+    Report("scene", static_cast<double>(firstDrawn - loadBegan) / 1e9);
+    Report("scene_shown", static_cast<double>(clock.nsecsElapsed()) / 1e9);
     return 0;
 }
 

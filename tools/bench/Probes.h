@@ -29,8 +29,9 @@ double Median(std::vector<double> values);
 /// Real time, as the game program runs: prints `ready NS` (the monotonic clock) once the menu's play
 /// button is shown, uncovered and takes taps.
 int ProbeStart();
-/// Simulated time: prints `scene SECONDS`, the real time from the tap that starts a new game to the first
-/// frame drawn with the game scene ready.
+/// Simulated time: prints `scene SECONDS`, the real time from the start of the frame in which the game
+/// scene is loaded to the first frame drawn after it, and `scene_shown SECONDS`, from the tap that starts a
+/// new game, through the menu's closing wipe and the scene's opening one, until the money shows.
 int ProbeScene(const ProbeOptions& options);
 /// Simulated time: opens every panel of a late game, one after the other, by touch.
 int ProbePanels(const ProbeOptions& options);

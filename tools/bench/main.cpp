@@ -189,7 +189,10 @@ struct Bench
         const double start = MedianReady(starts);
         const double scene = MedianOf(scenes, "scene");
         std::fprintf(stderr, "floor: first frame %.3f s, peak %.0f kB\n", floorFrame, floorPeak);
-        std::fprintf(stderr, "game: menu takes taps %.3f s, game scene drawn %.3f s\n", start, scene);
+        std::fprintf(
+            stderr, "game: menu takes taps %.3f s, game scene loaded and drawn %.3f s\n", start, scene);
+        std::fprintf(
+            stderr, "game: from the tap to the money shown %.3f s\n", MedianOf(scenes, "scene_shown"));
         Print("start_ratio", Ratio(start, floorFrame));
         Print("scene_ratio", Ratio(scene, floorFrame));
 
