@@ -24,6 +24,12 @@ Item {
     // places to eat and unwind are the mini-category controller's to show).
     property var ridezizoraviv: []
     property var koltsevaya: []
+    // The main screen's pager, and whether its row has placed the pages: a page more than a page away from
+    // its sight draws nothing, and its texts and pictures are made when a swipe brings it near.
+    property Flickable view: null
+    property bool placed: true
+    readonly property bool inView: view === null
+        || (placed && x + 2 * width > view.contentX && x < view.contentX + 2 * view.width)
 
     GameTriggersConstructorProvider { id: provider; uiPlayer: page.game.hud.uiPlayer; triggers: page.sequences }
 
@@ -31,6 +37,7 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 10
         anchors.rightMargin: 10
+        visible: page.inView
         radius: Theme.radiusLarge
         color: Theme.paper
 

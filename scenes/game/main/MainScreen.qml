@@ -56,15 +56,18 @@ Item {
         contentHeight: height
         Row {
             id: pages
+            // Until the row has placed them, every page stands at the start and none is drawn.
+            property bool placed: false
             height: pager.height
-            StreetPage { id: street; game: main.game; width: pager.width; height: pages.height }
-            HealthPage { id: health; game: main.game; width: pager.width; height: pages.height }
-            FoodPage { id: food; game: main.game; width: pager.width; height: pages.height }
-            MoodPage { id: mood; game: main.game; width: pager.width; height: pages.height }
-            StudyPage { id: study; game: main.game; width: pager.width; height: pages.height }
-            JobPage { id: job; game: main.game; width: pager.width; height: pages.height }
-            ReputationPage { id: reputation; game: main.game; width: pager.width; height: pages.height }
-            BusinessPage { id: business; game: main.game; width: pager.width; height: pages.height }
+            onPositioningComplete: placed = true
+            StreetPage { id: street; game: main.game; view: pager; placed: pages.placed; width: pager.width; height: pages.height }
+            HealthPage { id: health; game: main.game; view: pager; placed: pages.placed; width: pager.width; height: pages.height }
+            FoodPage { id: food; game: main.game; view: pager; placed: pages.placed; width: pager.width; height: pages.height }
+            MoodPage { id: mood; game: main.game; view: pager; placed: pages.placed; width: pager.width; height: pages.height }
+            StudyPage { id: study; game: main.game; view: pager; placed: pages.placed; width: pager.width; height: pages.height }
+            JobPage { id: job; game: main.game; view: pager; placed: pages.placed; width: pager.width; height: pages.height }
+            ReputationPage { id: reputation; game: main.game; view: pager; placed: pages.placed; width: pager.width; height: pages.height }
+            BusinessPage { id: business; game: main.game; view: pager; placed: pages.placed; width: pager.width; height: pages.height }
         }
     }
     ScrollSnap { id: snap; flickable: pager; content: pages }
