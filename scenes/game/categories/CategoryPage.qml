@@ -25,11 +25,22 @@ Item {
     property var ridezizoraviv: []
     property var koltsevaya: []
     // The main screen's pager, and whether its row has placed the pages: a page more than a page away from
-    // its sight draws nothing, and its texts and pictures are made when a swipe brings it near.
+    // its sight draws nothing, and its texts and pictures are made when a swipe brings it near. The page
+    // looks again after the pager or the row has moved, not while they move: hiding a page can end a drag
+    // that holds it, and the pager then settles somewhere else.
     property Flickable view: null
     property bool placed: true
-    readonly property bool inView: view === null
-        || (placed && x + 2 * width > view.contentX && x < view.contentX + 2 * view.width)
+    property bool inView: view === null
+    function place() {
+        inView = view === null || (placed && x + 2 * width > view.contentX && x < view.contentX + 2 * view.width)
+    }
+    onPlacedChanged: place()
+    onXChanged: Qt.callLater(place)
+    Connections {
+        target: page.view
+        function onContentXChanged() { Qt.callLater(page.place) }
+        function onWidthChanged() { Qt.callLater(page.place) }
+    }
 
     GameTriggersConstructorProvider { id: provider; uiPlayer: page.game.hud.uiPlayer; triggers: page.sequences }
 
