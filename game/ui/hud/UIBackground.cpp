@@ -46,8 +46,10 @@ void UIBackground::Initialize()
     _save->World->Time().Skip(1).Subscribe(this, &UIBackground::OnMinute);
     const int now = _save->World->Time().Value();
     for (const auto& range : _timeBackgrounds) {
-        if (now >= range.From && now <= range.To && !_backgrounds.isEmpty())
-            SetSprite(_backgrounds[0], Picture(range.Background));
+        if (now >= range.From && now <= range.To && !_backgrounds.isEmpty()) {
+            _frontPicture = Picture(range.Background);
+            SetSprite(_backgrounds[0], _frontPicture);
+        }
     }
 }
 
@@ -82,9 +84,11 @@ void UIBackground::Switch(BackgroundType background)
         return;
     QQuickItem* front = _backgrounds[0];
     QQuickItem* copy = _backgrounds[1];
-    copy->setProperty("source", front->property("source"));
+    // The copy takes the picture the front was given, which a hidden front has not loaded yet.
+    SetSprite(copy, _frontPicture);
     copy->setOpacity(1.0);
-    SetSprite(front, Picture(background));
+    _frontPicture = Picture(background);
+    SetSprite(front, _frontPicture);
     emit switchedEvent(background);
     QPointer<QQuickItem> fading = copy;
     _backgroundAnimated.Start(

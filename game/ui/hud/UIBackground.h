@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 #include <QQuickItem>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -87,6 +88,8 @@ private:
     QVariantList _authoredRanges;
     std::vector<TimeBackground> _timeBackgrounds;
     QList<QQuickItem*> _backgrounds;
+    /// The picture last given to the front, loaded or still waiting for the city to show.
+    QUrl _frontPicture;
     float _crossFadeSeconds = 1.0F;
     Animations::Motion _delay;
     Animations::Motion _backgroundAnimated;
