@@ -26,8 +26,8 @@ Item {
     property var koltsevaya: []
     // The main screen's pager, and whether its row has placed the pages: a page more than a page away from
     // its sight draws nothing, and its texts and pictures are made when a swipe brings it near. The page
-    // looks again after the pager or the row has moved, not while they move: hiding a page can end a drag
-    // that holds it, and the pager then settles somewhere else.
+    // looks again after the pager or the row has moved, not while they move: hiding a page in the middle
+    // of a drag can move the pager again before its move is over.
     property Flickable view: null
     property bool placed: true
     property bool inView: view === null
