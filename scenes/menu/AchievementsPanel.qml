@@ -8,59 +8,66 @@ import Doorstep.App
 Sheet {
     id: sheet
     name: "menu.achievementsPanel"
-    readonly property alias achievements: achievements
-    function open() { sheet.animator.Open() }
+    function open() {
+        content.make()
+        sheet.animator.Open()
+    }
     caption: "Menu/achievementsTitle"
     color: Theme.blue
     onCloseRequested: sheet.animator.Close()
 
-    Achievements {
-        id: achievements
-        achievementPrefab: ObjectPool { prefab: Component { AchievementRow {} } }
-        contentList: rows
-        info: card.info
-        progress: ring
-        achivmentsUnlockedByDifficultyTmp: [casual, hard, secret]
-    }
-    ColumnLayout {
+    Deferred {
+        id: content
         width: parent.width
-        spacing: Theme.gap
-        RowLayout {
-            spacing: 14
-            AchievementRing {
-                id: ring
-                objectName: "menu.achievementsRing"
-                Layout.preferredWidth: 84
-                Layout.preferredHeight: 84
-                text: achievements.Unlocked + " / " + achievements.Total
+        sourceComponent: ColumnLayout {
+            spacing: Theme.gap
+
+            Achievements {
+                id: achievements
+                achievementPrefab: ObjectPool { prefab: Component { AchievementRow {} } }
+                contentList: rows
+                info: card.info
+                progress: ring
+                achivmentsUnlockedByDifficultyTmp: [casual, hard, secret]
             }
-            ColumnLayout {
+            GameReady { initializables: [achievements] }
+            RowLayout {
+                spacing: 14
+                AchievementRing {
+                    id: ring
+                    objectName: "menu.achievementsRing"
+                    Layout.preferredWidth: 84
+                    Layout.preferredHeight: 84
+                    text: achievements.Unlocked + " / " + achievements.Total
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    AchievementCount { id: casual; objectName: "menu.unlockedCasual"; kind: "Menu/casualCount"; Layout.fillWidth: true }
+                    AchievementCount { id: hard; objectName: "menu.unlockedHard"; kind: "Menu/hardCount"; Layout.fillWidth: true }
+                    AchievementCount { id: secret; objectName: "menu.unlockedSecret"; kind: "Menu/secretCount"; Layout.fillWidth: true }
+                }
+            }
+            Flickable {
+                id: list
+                objectName: "menu.achievementsList"
                 Layout.fillWidth: true
-                spacing: 2
-                AchievementCount { id: casual; objectName: "menu.unlockedCasual"; kind: "Menu/casualCount"; Layout.fillWidth: true }
-                AchievementCount { id: hard; objectName: "menu.unlockedHard"; kind: "Menu/hardCount"; Layout.fillWidth: true }
-                AchievementCount { id: secret; objectName: "menu.unlockedSecret"; kind: "Menu/secretCount"; Layout.fillWidth: true }
+                Layout.preferredHeight: Math.min(rows.implicitHeight, sheet.height - 330)
+                contentHeight: rows.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                Column { id: rows; width: list.width - (list.contentHeight > list.height ? 10 : 0); spacing: 6 }
+                Rectangle {
+                    visible: list.contentHeight > list.height
+                    anchors.right: parent.right
+                    y: list.visibleArea.yPosition * list.height
+                    width: 5
+                    height: Math.max(24, list.visibleArea.heightRatio * list.height)
+                    radius: 2.5
+                    color: Theme.muted
+                }
             }
-        }
-        Flickable {
-            id: list
-            objectName: "menu.achievementsList"
-            Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(rows.implicitHeight, sheet.height - 330)
-            contentHeight: rows.implicitHeight
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            Column { id: rows; width: list.width - (list.contentHeight > list.height ? 10 : 0); spacing: 6 }
-            Rectangle {
-                visible: list.contentHeight > list.height
-                anchors.right: parent.right
-                y: list.visibleArea.yPosition * list.height
-                width: 5
-                height: Math.max(24, list.visibleArea.heightRatio * list.height)
-                radius: 2.5
-                color: Theme.muted
-            }
+            AchievementCard { id: card; parent: sheet; anchors.fill: parent }
         }
     }
-    AchievementCard { id: card; parent: sheet; anchors.fill: parent }
 }

@@ -18,8 +18,7 @@ MenuLifetimeScope {
         // The loading screen of the way here gives way to the scene.
         onGameReadyEvent: loading.Trigger(false)
         callGameReady: true
-        initializables: [installer, analytics, slots.chooseCharacter, leaderboard.leaderboard, face.balance,
-            achievements.achievements, face.advert.reward]
+        initializables: [installer, analytics, leaderboard.leaderboard, face.balance, face.advert.reward]
     }
     MusicPlayer { music: AudioLibraryKeys.Homeless; onStart: true; startFade: 2 }
     // Back from a game the menu opens out of the wipe; the first scene of a run shows at once.
@@ -28,11 +27,11 @@ MenuLifetimeScope {
     MenuFace {
         id: face
         anchors.fill: parent
-        onPlayRequested: slots.chooseCharacter.Open()
+        onPlayRequested: slots.open()
         onAchievementsRequested: achievements.open()
         onLeaderboardRequested: leaderboard.leaderboard.Show()
     }
-    SlotListPanel { id: slots; anchors.fill: parent; startGame: startGame.startGame }
+    SlotListPanel { id: slots; anchors.fill: parent; characterSheet: startGame }
     StartGamePanel { id: startGame; anchors.fill: parent; chooseCharacter: slots.chooseCharacter; cards: slots.cards }
     AchievementsPanel { id: achievements; anchors.fill: parent }
     LeaderboardPanel { id: leaderboard; anchors.fill: parent }
