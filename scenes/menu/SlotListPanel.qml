@@ -5,7 +5,7 @@ import Doorstep.Engine
 import Doorstep.App
 
 // The four save slots: a card for each character, and a new one while a slot is free. The cards are
-// made when the player first asks to play, after the character sheet they lead to.
+// made when the player first asks to play, once the character sheet they lead to has been made.
 Sheet {
     id: sheet
     name: "menu.slots"

@@ -6,7 +6,8 @@ import Doorstep.Framework
 import Doorstep.Game.UI
 import Doorstep.App
 
-// A character to make or to continue: who they are, how hard the streets will be, and the way in.
+// A character to make or to continue: who they are, how hard the streets will be, and the way in. What
+// it holds is made when the player first asks to play; until then `startGame` is null.
 Sheet {
     id: sheet
     name: "menu.character"
