@@ -14,6 +14,12 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <optional>
+
+namespace tamzo::Save {
+class UserData;
+}
+
 namespace tamzo::Gameplay {
 
 /// The achievements page of the menu: every achievement with its progress, how many of each difficulty
@@ -54,7 +60,12 @@ signals:
     void countsChanged();
 
 private:
+    /// Counts what is unlocked, then makes the rows once the page shows.
     void Build();
+    void MakeRows();
+    /// The progress the record holds for an achievement; nothing when it is not unlocked.
+    [[nodiscard]] static std::optional<int> Progress(
+        const Save::UserData* record, GameData::AchievementSO::Achviment key);
 
     QPointer<Engine::ObjectPool> _achievementPrefab;
     QPointer<QQuickItem> _contentList;

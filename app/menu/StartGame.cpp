@@ -108,6 +108,8 @@ void StartGame::OpenPanel()
 {
     if (_animator)
         _animator->Open();
+    // While the player makes up their mind, the game scene compiles, and loads the quicker for it.
+    _scenesLoader->PrepareScene(SceneManagment::Scenes::CodeOf(SceneManagment::Scenes::Scene::Game));
 }
 
 void StartGame::Close()

@@ -59,15 +59,12 @@ bool LocalizationSystem::Initialize()
             return a == FALLBACK_LOCALE;
         return a < b;
     });
-    for (const auto& code : codes) {
-        std::vector<std::string> errors;
-        _tables[code] = StringTable::Load(_root / code, errors);
-        for (const auto& line : errors)
-            Log::Error("localization: " + line);
-    }
     _codes = std::move(codes);
     _selected = PickInitialLocale();
     _initialized = true;
+    // The other languages load when first asked for.
+    static_cast<void>(Table(_selected));
+    static_cast<void>(Table(FALLBACK_LOCALE));
     return true;
 }
 
@@ -103,8 +100,15 @@ bool LocalizationSystem::SelectLocale(std::string_view code)
 
 const StringTable* LocalizationSystem::Table(std::string_view code) const
 {
-    const auto it = _tables.find(code);
-    return it == _tables.end() ? nullptr : &it->second;
+    if (const auto it = _tables.find(code); it != _tables.end())
+        return &it->second;
+    if (std::find(_codes.begin(), _codes.end(), code) == _codes.end())
+        return nullptr;
+    std::vector<std::string> errors;
+    const auto loaded = _tables.emplace(std::string(code), StringTable::Load(_root / code, errors)).first;
+    for (const auto& line : errors)
+        Log::Error("localization: " + line);
+    return &loaded->second;
 }
 
 const std::string* LocalizationSystem::Find(std::string_view table, std::string_view key) const

@@ -66,6 +66,7 @@ public:
     std::string GetPlainString(std::string_view table, std::string_view key);
     /// The text without placeholders filled and without falling back; nothing when the language lacks it.
     [[nodiscard]] const std::string* Find(std::string_view table, std::string_view key) const;
+    /// The strings of a language, read from its folder the first time they are asked for.
     [[nodiscard]] const StringTable* Table(std::string_view code) const;
 
     /// Splits a reference "Table/key" into its two halves; nothing when it has no '/'.
@@ -79,7 +80,7 @@ private:
     std::filesystem::path _root;
     bool _initialized = false;
     std::vector<std::string> _codes;
-    std::map<std::string, StringTable, std::less<>> _tables;
+    mutable std::map<std::string, StringTable, std::less<>> _tables;
     std::string _selected = FALLBACK_LOCALE;
     std::set<std::string, std::less<>> _reported;
 };

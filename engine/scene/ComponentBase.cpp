@@ -4,6 +4,8 @@
 #include "engine/scene/LifetimeScope.h"
 #include "engine/scene/SceneLog.h"
 
+#include <utility>
+
 namespace tamzo::Engine {
 
 ComponentBase::InjectedField::InjectedField(ComponentBase* owner, const char* name)
@@ -15,6 +17,12 @@ ComponentBase::InjectedField::InjectedField(ComponentBase* owner, const char* na
 bool ComponentBase::IsActiveInHierarchy() const
 {
     return _host.isNull() || _host->isVisible();
+}
+
+bool ComponentBase::IsInWindow() const
+{
+    // An item taken out of the window counts as shown, as a closing scene's are: it shows nothing.
+    return _host.isNull() || _host->window() != nullptr;
 }
 
 void ComponentBase::CompleteCreation()
@@ -76,10 +84,23 @@ void ComponentBase::UpdateActive()
     if (active == _enabled)
         return;
     _enabled = active;
-    if (active)
+    if (active) {
+        if (_whenShown && IsInWindow())
+            std::exchange(_whenShown, nullptr)();
         OnEnable();
-    else
+    } else {
         OnDisable();
+    }
+}
+
+void ComponentBase::WhenShown(std::function<void()> work)
+{
+    if (_started && IsActiveInHierarchy() && IsInWindow()) {
+        _whenShown = nullptr;
+        work();
+    } else {
+        _whenShown = std::move(work);
+    }
 }
 
 } // namespace tamzo::Engine

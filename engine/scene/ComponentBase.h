@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <functional>
 #include <vector>
 
 namespace tamzo::Engine {
@@ -63,16 +64,25 @@ protected:
     /// The scene object that this component is.
     virtual QObject* Self() = 0;
 
+    /// Does `work` at once when the component is started and active, or else the next time it becomes
+    /// so; a later call made while waiting replaces the earlier one. For what only a shown view needs,
+    /// such as the rows of a list on a page the player has not opened.
+    void WhenShown(std::function<void()> work);
+    /// Whether work given to `WhenShown` waits for the component to show.
+    [[nodiscard]] bool IsWaitingToShow() const { return static_cast<bool>(_whenShown); }
+
     /// Called once the scene has set every authored value: wakes the component and hands it to its scope.
     void CompleteCreation();
 
 private:
+    [[nodiscard]] bool IsInWindow() const;
     void WakeUp();
     void UpdateActive();
 
     Lifetime _lifetime;
     std::vector<InjectedField*> _injected;
     QPointer<QQuickItem> _host;
+    std::function<void()> _whenShown;
     bool _awake = false;
     bool _started = false;
     bool _enabled = false;

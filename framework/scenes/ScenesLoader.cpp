@@ -82,9 +82,12 @@ void ScenesLoader::LoadScene(const QString& sceneCode, std::function<void()> onL
         return;
     }
     // The scenes are built into the program: they compile at once, so every run of the game loads them
-    // in the same frame, and a replayed game stays the same game.
+    // in the same frame, and a replayed game stays the same game. A scene prepared ahead is taken from
+    // the compiled types, or, still compiling, finished here.
     auto* component
         = new QQmlComponent(engine, data.SceneSO->Reference(), QQmlComponent::PreferSynchronous, this);
+    if (data.Prepared)
+        data.Prepared->deleteLater();
     if (component->isLoading()) {
         connect(component, &QQmlComponent::statusChanged, this,
             [this, &data, component, onLoad = std::move(onLoad), setActive](
@@ -121,6 +124,15 @@ void ScenesLoader::Create(
     data.State = LoadingState::Loaded;
     if (onLoad)
         onLoad();
+}
+
+void ScenesLoader::PrepareScene(const QString& sceneCode)
+{
+    auto& data = GetSceneDataByName(sceneCode);
+    auto* engine = qmlEngine(this);
+    if (data.State != LoadingState::Unloaded || data.Prepared || engine == nullptr)
+        return;
+    data.Prepared = new QQmlComponent(engine, data.SceneSO->Reference(), QQmlComponent::Asynchronous, this);
 }
 
 void ScenesLoader::UnloadScene(SceneSO* sceneSO, std::function<void()> onUnload)

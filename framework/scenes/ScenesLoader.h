@@ -5,6 +5,7 @@
 
 #include <QJSValue>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlListProperty>
 #include <QQuickItem>
 
@@ -43,6 +44,8 @@ public:
         QPointer<tamzo::SceneManagment::SceneSO> SceneSO;
         QPointer<QObject> Scene;
         LoadingState State = LoadingState::Unloaded;
+        /// The scene's types compiling, or compiled, ahead of its load (`PrepareScene`).
+        QPointer<QQmlComponent> Prepared;
     };
 
     explicit ScenesLoader(QObject* parent = nullptr);
@@ -61,6 +64,10 @@ public:
     void LoadScene(const QString& sceneCode, std::function<void()> onLoad, bool setActive);
     void LoadScene(tamzo::SceneManagment::SceneSO* sceneSO, std::function<void()> onLoad, bool setActive);
     void UnloadScene(const QString& sceneCode, std::function<void()> onUnload);
+    /// Compiles an unloaded scene's types in the background, so that its load later only makes its
+    /// objects; the load stays in the frame it is asked in. A scene loaded, loading or already prepared
+    /// is left as it is.
+    void PrepareScene(const QString& sceneCode);
     void UnloadScene(tamzo::SceneManagment::SceneSO* sceneSO, std::function<void()> onUnload);
     Q_INVOKABLE void LoadScene(
         const QString& sceneCode, const QJSValue& onLoad = QJSValue(), bool setActive = true);
@@ -82,8 +89,7 @@ signals:
 
 private:
     QQmlListProperty<tamzo::SceneManagment::SceneSO> QmlScenes();
-    void Create(
-        SceneData& data, class QQmlComponent* component, std::function<void()> onLoad, bool setActive);
+    void Create(SceneData& data, QQmlComponent* component, std::function<void()> onLoad, bool setActive);
     void MakeActive(SceneData& data);
     template <typename Fn> void Guarded(Fn&& fn);
     static std::function<void()> FromScript(const QJSValue& callback);

@@ -8,6 +8,7 @@ import Doorstep.App
 // One achievement in the list: its badge, its name in the colour of its kind and how far along it is.
 ButtonEventTrigger {
     id: row
+    objectName: "menu.achievementRow"
     width: parent ? parent.width : 300
     implicitHeight: 60
 

@@ -202,11 +202,11 @@ bool AudioManager::StartStream(AudioSource& source, const AudioClip& clip)
     source._stream = std::move(stream);
     source._queue.assign(STREAM_BUFFERS, 0);
     alGenBuffers(STREAM_BUFFERS, source._queue.data());
-    for (const auto buffer : source._queue) {
-        if (!FillFromStream(source, buffer))
-            break;
-        alSourceQueueBuffers(source._source, 1, &buffer);
-    }
+    // One piece is decoded now, so that starting a track costs a scene little; the others follow, one an
+    // update, well before the first has played.
+    source._spare.assign(source._queue.begin() + 1, source._queue.end());
+    if (FillFromStream(source, source._queue.front()))
+        alSourceQueueBuffers(source._source, 1, &source._queue.front());
     return true;
 }
 
@@ -235,6 +235,12 @@ void AudioManager::Refill(AudioSource& source) const
         ALuint buffer = 0;
         alSourceUnqueueBuffers(source._source, 1, &buffer);
         if (!source._streamEnded && FillFromStream(source, buffer))
+            alSourceQueueBuffers(source._source, 1, &buffer);
+    }
+    if (!source._spare.empty() && !source._streamEnded) {
+        const ALuint buffer = source._spare.back();
+        source._spare.pop_back();
+        if (FillFromStream(source, buffer))
             alSourceQueueBuffers(source._source, 1, &buffer);
     }
     ALint state = AL_STOPPED;
@@ -330,6 +336,7 @@ void AudioManager::Release(AudioSource& source)
     if (!source._queue.empty()) {
         alDeleteBuffers(static_cast<ALsizei>(source._queue.size()), source._queue.data());
         source._queue.clear();
+        source._spare.clear();
     }
     source._stream.reset();
     source._manager = nullptr;

@@ -71,6 +71,8 @@ private:
     /// A long track is played from its file a piece at a time, through a few buffers queued in turn.
     std::unique_ptr<AudioStream> _stream;
     std::vector<unsigned> _queue;
+    /// The stream's buffers not queued yet since it started.
+    std::vector<unsigned> _spare;
     bool _streamEnded = false;
 };
 

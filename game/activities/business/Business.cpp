@@ -106,7 +106,6 @@ Business::Settlement Business::Settle(Player& player, const GameData::BuisnessDi
 
 void Business::Initialize()
 {
-    MakeButtons();
     auto& player = GetPlayer();
     for (const auto& [fraction, buttons] : _uiButtons) {
         const auto reputation = player.Reputations.find(fraction);
@@ -134,6 +133,23 @@ void Business::Initialize()
     _save->World->DayNumber.Skip(1).Subscribe(this, [this] { OnNewDay(); });
     _localeChanged = LocalizationManager::SubscribeOnLocaleChanged(
         [this](LocalizationManager::Locales) { RefreshTexts(); });
+    // The page is seldom open when a game starts: its buttons wait for it to show.
+    WhenShown([this] { ShowButtons(); });
+}
+
+void Business::ShowButtons()
+{
+    MakeButtons();
+    const bool unlocked = GetPlayer().Buisness->IsUnlocked.Value();
+    for (const auto& [fraction, buttons] : _uiButtons) {
+        for (const auto& [type, button] : buttons) {
+            if (button.Item)
+                button.Item->setVisible(false);
+        }
+        if (const auto reputation = GetPlayer().Reputations.find(fraction);
+            unlocked && reputation != GetPlayer().Reputations.end())
+            ReputationChanged(fraction, reputation->second->Value().Value());
+    }
 }
 
 void Business::RefreshTexts()

@@ -120,6 +120,8 @@ private:
     };
 
     [[nodiscard]] Player& GetPlayer() const { return *_save->Player; }
+    /// Makes a button for each business and shows those the player may open now.
+    void ShowButtons();
     void MakeButtons();
     void MakeButton(
         ReputationType fraction, BuisnessType type, const GameData::BuisnessSO& buisness, QQuickItem*& after);

@@ -90,7 +90,12 @@ void Craft::Initialize()
     storage.Replaced.Subscribe(this, [this] { UpdateRows(); });
     storage.Moved.Subscribe(this, [this] { UpdateRows(); });
     storage.Reset.Subscribe(this, [this] { UpdateRows(); });
+}
 
+void Craft::MakeRows()
+{
+    _rowsMade = true;
+    auto& player = GetPlayer();
     std::vector<std::pair<RecipeType, const GameData::RecipeSO*>> recipes;
     for (const auto& [type, recipe] : _recipesDictSO->Recipes)
         recipes.emplace_back(type, &recipe);
@@ -104,8 +109,8 @@ void Craft::Initialize()
 
 void Craft::InitializeRecipe(RecipeType type)
 {
-    // One row per recipe, however it was learnt.
-    if (_uiRecipes.contains(type))
+    // One row per recipe, however it was learnt; none before the list first opens.
+    if (!_rowsMade || _uiRecipes.contains(type))
         return;
     const auto* recipe = FindRecipe(type);
     if (recipe == nullptr)
@@ -145,6 +150,9 @@ void Craft::UpdateRows()
 
 void Craft::OnOpen()
 {
+    // The rows are made the first time the list opens: most days the player crafts nothing.
+    if (!_rowsMade)
+        MakeRows();
     // A stack that only changed its count moves nothing in the bag's list, so look again on opening.
     UpdateRows();
     if (auto* label = TextLabel()) {

@@ -123,11 +123,14 @@ private:
     [[nodiscard]] const GameData::RecipeSO* FindRecipe(RecipeType type) const;
     [[nodiscard]] QColor RarityColor(GameData::ItemSO::ItemType type) const;
     [[nodiscard]] int Rarity(const GameData::RecipeSO& recipe) const;
+    /// A row for every recipe known, the commonest product first.
+    void MakeRows();
     void InitializeRecipe(RecipeType type);
     void RemoveRecipe(RecipeType type);
     void UpdateRows();
 
     tsl::ordered_map<RecipeType, QPointer<UI::UIRecipe>> _uiRecipes;
+    bool _rowsMade = false;
     RecipeType _recipe = RecipeType::Bichroll;
     QPointer<ShowMessageTrigger> _messageTrigger;
     QString _notEnoughMaterials;

@@ -99,6 +99,26 @@ void Map::Close()
 
 void Map::OnDistrictChanged(DistrictType district)
 {
+    SetConfirmShown(false);
+    emit textsChanged();
+    const auto* asset = District(district);
+    if (asset == nullptr) {
+        Engine::Log::Error("Map: no district " + KeyOf(district) + " among the districts");
+        return;
+    }
+    if (_districtEvent)
+        _districtEvent->SetCaption(QString::fromStdString(asset->Name.ToText()));
+    UI::SetSprite(_map, UI::ArtUrl(asset->MapSprite));
+    // The district's cans get their fill now, whether the map is open or not.
+    UpdateFillableDestinations();
+    // Most of a day passes with the map closed: its pins wait for it to show.
+    WhenShown([this] { MakePins(); });
+}
+
+void Map::MakePins()
+{
+    const auto district = PlayerMap().District.Value();
+    const auto* asset = District(district);
     const auto pins = _uiDestinations;
     for (const auto& [type, pin] : pins) {
         _uiDestinations.erase(type);
@@ -108,14 +128,8 @@ void Map::OnDistrictChanged(DistrictType district)
         if (_destinationsPool)
             _destinationsPool->Despawn(qobject_cast<QQuickItem*>(pin->parent()));
     }
-    SetConfirmShown(false);
-    emit textsChanged();
-
-    const auto* asset = District(district);
-    if (asset == nullptr) {
-        Engine::Log::Error("Map: no district " + KeyOf(district) + " among the districts");
+    if (asset == nullptr)
         return;
-    }
     const auto record = PlayerMap().Districts.find(district);
     for (const auto& [type, destination] : asset->Destinations) {
         auto* item = _destinationsPool->Spawn(_destinationsZone);
@@ -136,14 +150,18 @@ void Map::OnDistrictChanged(DistrictType district)
         pin->InitializeFillAmount(destination);
         _uiDestinations[type] = pin;
     }
-    if (_districtEvent)
-        _districtEvent->SetCaption(QString::fromStdString(asset->Name.ToText()));
-    UI::SetSprite(_map, UI::ArtUrl(asset->MapSprite));
     UpdateFillableDestinations();
+    if (const auto* here = Pin(PlayerMap().Destination.Value()))
+        MoveMark(here->Point, true);
 }
 
 void Map::OnDestinationChanged(DestinationType destination)
 {
+    // Without its pins yet, the map puts its mark on the place when it makes them.
+    if (IsWaitingToShow()) {
+        emit textsChanged();
+        return;
+    }
     const auto district = PlayerMap().District.Value();
     const auto* asset = District(district);
     auto* pin = Pin(destination);
@@ -161,14 +179,14 @@ void Map::OnDestinationChanged(DestinationType destination)
     emit textsChanged();
 }
 
-void Map::MoveMark(QQuickItem* point)
+void Map::MoveMark(QQuickItem* point, bool instantly)
 {
     if (!_mark || point == nullptr)
         return;
     _motion.Stop();
     Engine::RectTransform mark(_mark);
     const QPointF to = Engine::RectTransform(point).WorldPosition();
-    if (!_mark->isVisible()) {
+    if (instantly || !_mark->isVisible()) {
         mark.SetWorldPosition(to);
         return;
     }

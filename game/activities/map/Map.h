@@ -138,11 +138,14 @@ private:
     /// "Table/key" of a place of the current district's name, or "".
     [[nodiscard]] QString NameOf(DestinationType type) const;
     void OnDistrictChanged(DistrictType district);
+    /// Makes a pin for every place of the shown district, and puts the mark on the one of now.
+    void MakePins();
     void OnDestinationChanged(DestinationType destination);
     void OnDayNumberChanged();
     void UpdateFillableDestinations();
     void SetConfirmShown(bool shown);
-    void MoveMark(QQuickItem* point);
+    /// Slides the mark to a pin's point, or sets it there when the map is closed or `instantly`.
+    void MoveMark(QQuickItem* point, bool instantly = false);
     Engine::Task<void> Walk();
     void SwitchDistrict();
 

@@ -26,6 +26,24 @@ Item {
         anchors.fill: parent
         visible: false
         Scrim { id: scrim; objectName: "map.scrim" }
+        // Inside the sheet: its pins are made when the sheet first shows.
+        Map {
+            id: map
+            objectName: "mapPanel"
+            taxiEffect: screen.taxiEffect
+            panelAnimator: motion.animator
+            movement: screen.movement
+            destinationsPool: sheetOfMap.pins
+            changeDistrictButton: taxiButton
+            districtEvent: panel.titleLabel
+            currency: "UI/currency"
+            map: sheetOfMap.picture
+            destinationsZone: sheetOfMap.zone
+            mark: sheetOfMap.mark
+            confirm: sheetOfMap.confirm
+            noMoneyTrigger: noMoney
+            taxiPrice: screen.taxiPrice
+        }
         Panel {
             id: panel
             objectName: "map"
@@ -108,22 +126,5 @@ Item {
         textTmp: taxi.label
         interactableColors: [Theme.rust, Theme.rust]
         interactableTextColors: [Theme.white, Theme.muted]
-    }
-    Map {
-        id: map
-        objectName: "mapPanel"
-        taxiEffect: screen.taxiEffect
-        panelAnimator: motion.animator
-        movement: screen.movement
-        destinationsPool: sheetOfMap.pins
-        changeDistrictButton: taxiButton
-        districtEvent: panel.titleLabel
-        currency: "UI/currency"
-        map: sheetOfMap.picture
-        destinationsZone: sheetOfMap.zone
-        mark: sheetOfMap.mark
-        confirm: sheetOfMap.confirm
-        noMoneyTrigger: noMoney
-        taxiPrice: screen.taxiPrice
     }
 }

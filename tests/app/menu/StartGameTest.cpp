@@ -21,6 +21,7 @@ struct StartGameTest : ::testing::Test
     std::shared_ptr<const GameData::ContentLibrary> content
         = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
     UI::CircleTransition transition;
+    SceneManagment::SceneSO gameScene;
     SceneManagment::ScenesLoader scenes;
     Gameplay::StartGame startGame;
 
@@ -30,6 +31,8 @@ struct StartGameTest : ::testing::Test
         // Without the string tables every label reads as a missing string.
         Engine::Log::SetQuiet(true);
         Engine::Random::Shared().Seed(11);
+        gameScene.SetName(QStringLiteral("Game"));
+        scenes.AddScene(&gameScene);
         ads->Initialization.SetResult(true, "");
         managers.saves->Initialization.SetResult(true, "");
         startGame._saveManager.Set(managers.saves);

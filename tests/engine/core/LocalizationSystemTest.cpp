@@ -79,12 +79,14 @@ TEST_F(Strings, AMissingStringIsReportedOnceAndFallsBack)
 {
     LocalizationSystem system(folder.Path());
     ASSERT_TRUE(system.Initialize());
-    // The broken table's faulty entry is named; its good entry still loads.
+    // A language's tables are read when it is first used: the broken table's faulty entry is named then,
+    // and its good entry still loads.
+    EXPECT_TRUE(Errors().empty());
+    system.SelectLocale("ru");
+    EXPECT_EQ(system.GetString("Broken", "good"), "Хорошо");
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors()[0].find("Broken.json: the value of \"bad\" is not a text"), std::string::npos)
         << Errors()[0];
-    system.SelectLocale("ru");
-    EXPECT_EQ(system.GetString("Broken", "good"), "Хорошо");
     errors.clear();
 
     for (int i = 0; i < 3; ++i) {

@@ -84,6 +84,33 @@ TEST_F(Loader, LoadsAndUnloadsScenesBesideEachOther)
     EXPECT_TRUE(scene.Warnings().empty()) << scene.Warnings();
 }
 
+TEST_F(Loader, APreparedSceneStillLoadsWithinTheCallWhetherItsCompilingHasEndedOrNot)
+{
+    ASSERT_NE(loader, nullptr) << scene.Warnings();
+    int loads = 0;
+    // Loaded at once: the load finishes what the preparation began.
+    loader->PrepareScene(QStringLiteral("Menu"));
+    loader->LoadScene(
+        QStringLiteral("Menu"), [&] { ++loads; }, false);
+    EXPECT_EQ(loads, 1);
+    EXPECT_NE(Scene("menuRoot"), nullptr);
+
+    loader->PrepareScene(QStringLiteral("Game"));
+    auto& game = loader->GetSceneDataByName("Game");
+    ASSERT_NE(game.Prepared, nullptr);
+    ASSERT_TRUE(Tests::QmlScene::WaitUntil([&] { return game.Prepared->isReady(); }));
+    loader->LoadScene(
+        QStringLiteral("Game"), [&] { ++loads; }, true);
+    EXPECT_EQ(loads, 2);
+    EXPECT_NE(Scene("gameRoot"), nullptr);
+    // Once loaded, the scene lets its preparation go and is not prepared again.
+    Tests::QmlScene::Settle();
+    EXPECT_EQ(game.Prepared, nullptr);
+    loader->PrepareScene(QStringLiteral("Game"));
+    EXPECT_EQ(game.Prepared, nullptr);
+    EXPECT_TRUE(scene.Warnings().empty()) << scene.Warnings();
+}
+
 TEST_F(Loader, IgnoresRequestsThatDoNotFitTheState)
 {
     ASSERT_NE(loader, nullptr) << scene.Warnings();

@@ -190,7 +190,9 @@ TEST_F(LoopbackTest, ALongTrackIsStreamedFromItsFileAndKeepsPlayingPastWhatIsQue
     audio.AddClip("music", clip);
     const auto track = audio.Play("music", AudioChannel::Music, true);
     ASSERT_TRUE(track);
-    EXPECT_GT(Listen(0.5), 0.0001);
+    // No gap while the pieces after the first are decoded, one an update.
+    for (int quarter = 0; quarter < 10; ++quarter)
+        EXPECT_GT(Listen(0.25), 0.0001) << "quarter " << quarter;
     // Well past the pieces queued at the start: only refilling keeps it sounding.
     Listen(4.0);
     EXPECT_TRUE(track->IsPlaying());

@@ -34,6 +34,9 @@ protected:
         result = Find<Gameplay::ItemResult>("result.panel");
         ASSERT_NE(craft, nullptr);
         craft->Initialize();
+        // The rows wait for the list to open.
+        EXPECT_TRUE(craft->Rows().empty());
+        craft->Open();
     }
     [[nodiscard]] std::vector<Recipe> Rows() const
     {

@@ -89,7 +89,14 @@ TestScope {
 
 TEST_F(MapTest, AWalkCostsCheerfulnessAndAQuarterOfAnHourAndLeavesTheMapOpenAtTheNewPlace)
 {
+    // The pins are made when the map first opens, with the mark already on the place of now.
+    EXPECT_EQ(map->Pin(Destination::Entrance), nullptr);
     map->Open(0);
+    ASSERT_NE(map->Pin(Destination::Entrance), nullptr);
+    const QPointF markAtStart = Find<QQuickItem>("map.mark")->mapToScene({});
+    const QPointF entrance = map->Pin(Destination::Entrance)->Point->mapToScene({});
+    EXPECT_NEAR(markAtStart.x(), entrance.x(), 0.5);
+    EXPECT_NEAR(markAtStart.y(), entrance.y(), 0.5);
     slot->Player->Attributes.at(A::Cheerfulness)->Add(-97.0F);
     const int start = slot->World->Time().Value();
 
@@ -193,9 +200,9 @@ TEST_F(MapTest, EveryMorningFillsEveryTrashCanOfBothDistrictsAndOnlyAScannerShow
         EXPECT_LE(fill, Map::REFILL_MAX);
     }
 
+    map->Open(0);
     auto* badge = map->Pin(Destination::TrashCan01)->Badge();
     ASSERT_NE(badge, nullptr);
-    map->Open(0);
     EXPECT_FALSE(badge->Fill->isVisible());
     map->Close();
     slot->Player->Inventory->AddAccessory(
