@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "app/bootstrap/StartupLoads.h"
+
 #include "engine/core/FrameLoop.h"
 #include "engine/core/LocalizationSystem.h"
 #include "engine/core/Log.h"
@@ -93,6 +95,8 @@ bool Application::Start()
     }
     if (_options.beforeScenes)
         _options.beforeScenes();
+    // The content and the sound device load beside the window's scene, which needs neither.
+    GameBehaviour::StartupLoads::Begin();
     // The texts load before any scene, so that the first label already reads its language.
     Engine::LocalizationSystem::Current().Initialize();
 

@@ -2,6 +2,7 @@
 
 #include "app/bootstrap/ApplicationEvents.h"
 #include "app/bootstrap/QuitSignals.h"
+#include "app/bootstrap/StartupLoads.h"
 
 #include "engine/core/AppSettings.h"
 #include "engine/core/Paths.h"
@@ -48,14 +49,14 @@ void GlobalLifetimeScope::Configure(Engine::Container& container)
 void GlobalLifetimeScope::RegisterAudio(Engine::Container& container)
 {
     // Without a sound card the manager says so once and the game runs silent.
-    auto audio = std::make_shared<Engine::AudioManager>(Engine::AudioManager::Output::Device);
+    auto audio = std::make_shared<Engine::AudioManager>(StartupLoads::TakeSoundDevice());
     Audio::AudioLibrary::LoadAll(*audio, Engine::Paths::ContentRoot() / "sounds");
     container.RegisterInstance<Engine::AudioManager>(std::move(audio));
 }
 
 void GlobalLifetimeScope::RegisterContent(Engine::Container& container)
 {
-    auto library = GameData::ContentLibrary::Load(Engine::Paths::ContentRoot());
+    auto library = StartupLoads::TakeContent();
     GameData::OfferContent(container, *library);
     container.RegisterInstance<GameData::ContentLibrary>(
         std::const_pointer_cast<GameData::ContentLibrary>(library));

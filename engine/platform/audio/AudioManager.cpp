@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace tamzo::Engine {
 
@@ -103,29 +104,23 @@ void AudioSource::FadeTo(float from, float to, double seconds)
     _manager->ApplyGain(*this);
 }
 
-AudioManager::AudioManager(Output output)
+AudioManager::Device AudioManager::Device::Open(Output output)
 {
-    OpenDevice(output);
-    _lifetime.Add(FrameLoop::Current().OnUpdate([this](double) { Update(); }, Clock::Unscaled));
-}
-
-void AudioManager::OpenDevice(Output output)
-{
-    _output = Output::Silent;
+    Device opened;
     if (output == Output::Silent)
-        return;
+        return opened;
     ALCdevice* device = nullptr;
     if (output == Output::Loopback) {
         auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
             alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-        _render = reinterpret_cast<void*>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+        opened._render = reinterpret_cast<void*>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
         device = open != nullptr ? open(nullptr) : nullptr;
     } else {
         device = alcOpenDevice(nullptr);
     }
     if (device == nullptr) {
-        Log::Warning("no sound device: the game runs silent");
-        return;
+        opened._problem = "no sound device: the game runs silent";
+        return opened;
     }
     const ALCint loopbackAttributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
         ALC_FLOAT_SOFT, ALC_FREQUENCY, LOOPBACK_RATE, 0};
@@ -134,13 +129,67 @@ void AudioManager::OpenDevice(Output output)
         if (context != nullptr)
             alcDestroyContext(context);
         alcCloseDevice(device);
-        Log::Warning("the sound device refused a context: the game runs silent");
-        return;
+        opened._problem = "the sound device refused a context: the game runs silent";
+        return opened;
     }
     alDistanceModel(AL_NONE);
-    _device = device;
-    _context = context;
-    _output = output;
+    opened._device = device;
+    opened._context = context;
+    opened._output = output;
+    return opened;
+}
+
+AudioManager::Device::~Device()
+{
+    Close();
+}
+
+AudioManager::Device::Device(Device&& other) noexcept
+    : _output(std::exchange(other._output, Output::Silent))
+    , _device(std::exchange(other._device, nullptr))
+    , _context(std::exchange(other._context, nullptr))
+    , _render(std::exchange(other._render, nullptr))
+    , _problem(std::move(other._problem))
+{ }
+
+AudioManager::Device& AudioManager::Device::operator=(Device&& other) noexcept
+{
+    if (this != &other) {
+        Close();
+        _output = std::exchange(other._output, Output::Silent);
+        _device = std::exchange(other._device, nullptr);
+        _context = std::exchange(other._context, nullptr);
+        _render = std::exchange(other._render, nullptr);
+        _problem = std::move(other._problem);
+    }
+    return *this;
+}
+
+void AudioManager::Device::Close()
+{
+    if (_context == nullptr)
+        return;
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(static_cast<ALCcontext*>(_context));
+    alcCloseDevice(AsDevice(_device));
+    _context = nullptr;
+    _device = nullptr;
+    _output = Output::Silent;
+}
+
+AudioManager::AudioManager(Output output)
+    : AudioManager(Device::Open(output))
+{ }
+
+AudioManager::AudioManager(Device device)
+    : _output(std::exchange(device._output, Output::Silent))
+    , _device(std::exchange(device._device, nullptr))
+    , _context(std::exchange(device._context, nullptr))
+    , _render(std::exchange(device._render, nullptr))
+{
+    if (!device._problem.empty())
+        Log::Warning(device._problem);
+    _lifetime.Add(FrameLoop::Current().OnUpdate([this](double) { Update(); }, Clock::Unscaled));
 }
 
 AudioManager::~AudioManager()

@@ -89,7 +89,34 @@ public:
     };
     static constexpr int LOOPBACK_RATE = 44100;
 
+    /// An opened sound device, not yet given to a manager. Opening one takes a while (the system's sound
+    /// server is asked), so it may be opened on any thread; the manager that takes it tells what went
+    /// wrong, on its own thread. One that no manager took closes itself.
+    class Device
+    {
+    public:
+        static Device Open(Output output);
+        Device() = default;
+        ~Device();
+        Device(Device&& other) noexcept;
+        Device& operator=(Device&& other) noexcept;
+        Device(const Device&) = delete;
+        Device& operator=(const Device&) = delete;
+
+    private:
+        friend class AudioManager;
+        void Close();
+
+        Output _output = Output::Silent;
+        void* _device = nullptr;
+        void* _context = nullptr;
+        void* _render = nullptr;
+        /// Why the device runs silent when it was asked for sound; empty otherwise.
+        std::string _problem;
+    };
+
     explicit AudioManager(Output output = Output::Device);
+    explicit AudioManager(Device device);
     ~AudioManager();
     AudioManager(const AudioManager&) = delete;
     AudioManager& operator=(const AudioManager&) = delete;
@@ -149,7 +176,6 @@ private:
     void ApplyPosition(AudioSource& source) const;
     [[nodiscard]] double Now() const;
     void Release(AudioSource& source);
-    void OpenDevice(Output output);
 
     Output _output = Output::Silent;
     void* _device = nullptr;

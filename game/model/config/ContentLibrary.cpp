@@ -149,12 +149,23 @@ private:
 
 std::shared_ptr<const ContentLibrary> ContentLibrary::Load(const std::filesystem::path& contentRoot)
 {
+    auto library = Read(contentRoot);
+    library->LogErrors();
+    return library;
+}
+
+std::shared_ptr<const ContentLibrary> ContentLibrary::Read(const std::filesystem::path& contentRoot)
+{
     auto library = std::make_shared<ContentLibrary>();
     library->_root = contentRoot;
     Loader(*library).LoadAll();
-    for (const auto& error : library->_errors)
-        Engine::Log::Error("Content: " + error.ToText());
     return library;
+}
+
+void ContentLibrary::LogErrors() const
+{
+    for (const auto& error : _errors)
+        Engine::Log::Error("Content: " + error.ToText());
 }
 
 std::string ContentLibrary::FileOf(std::type_index type) const

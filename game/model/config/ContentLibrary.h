@@ -27,6 +27,10 @@ public:
     /// left out) and logs each fault.
     static std::shared_ptr<const ContentLibrary> Load(
         const std::filesystem::path& contentRoot = Engine::Paths::ContentRoot());
+    /// Loads as `Load` does but logs nothing, so that it may run on any thread; `LogErrors` tells the
+    /// faults afterwards, on the thread that logs.
+    static std::shared_ptr<const ContentLibrary> Read(const std::filesystem::path& contentRoot);
+    void LogErrors() const;
 
     /// The asset of this class; its defaults when its file was missing or broken.
     template <typename T> [[nodiscard]] const T& Get() const { return *Shared<T>(); }

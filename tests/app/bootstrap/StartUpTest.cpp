@@ -1,14 +1,21 @@
 #include "app/bootstrap/ApplicationBehaviour.h"
 #include "app/bootstrap/ApplicationEvents.h"
 #include "app/bootstrap/GameLifetimeScope.h"
+#include "app/bootstrap/StartupLoads.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Paths.h"
+#include "game/model/config/ContentLibrary.h"
 #include "game/model/save/SlotSave.h"
 #include "game/model/save/UserData.h"
 #include "game/model/world/PanelsHandler.h"
 #include "game/model/world/TimeScaleHandler.h"
 #include "tests/app/Managers.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace tamzo;
 
@@ -122,4 +129,33 @@ TEST(ApplicationBehaviour, DrivesEachKindOfSoundOnItsOwnChannelAndTheEngineTime)
     EXPECT_EQ(loop.TimeScale(), 0.0F);
     behaviour.SetFPS(90);
     EXPECT_EQ(loop.TargetFrameRate(), 90);
+}
+
+TEST(StartupLoads, TakesTheContentBegunEarlierUnlessItsFolderMovedAndReadsItselfWhenNothingWasBegun)
+{
+    const auto root = Engine::Paths::ContentRoot();
+    GameBehaviour::StartupLoads::Begin();
+    const auto begun = GameBehaviour::StartupLoads::TakeContent();
+    EXPECT_EQ(begun->Root(), root);
+    EXPECT_TRUE(begun->Errors().empty());
+
+    // Nothing begun: read on the spot.
+    const auto unbegun = GameBehaviour::StartupLoads::TakeContent();
+    EXPECT_EQ(unbegun->Root(), root);
+    EXPECT_NE(unbegun, begun);
+
+    // Begun, then the content folder changes before the take: the new folder is read.
+    GameBehaviour::StartupLoads::Begin();
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    const char* before = std::getenv("DOORSTEP_CONTENT_DIR");
+    const std::string kept = before != nullptr ? before : "";
+    setenv("DOORSTEP_CONTENT_DIR", empty.path().toUtf8().constData(), 1);
+    const auto moved = GameBehaviour::StartupLoads::TakeContent();
+    if (before != nullptr)
+        setenv("DOORSTEP_CONTENT_DIR", kept.c_str(), 1);
+    else
+        unsetenv("DOORSTEP_CONTENT_DIR");
+    EXPECT_EQ(moved->Root(), std::filesystem::path(empty.path().toStdString()));
+    EXPECT_FALSE(moved->Errors().empty()) << "an empty folder has none of the content's files";
 }
