@@ -302,11 +302,21 @@ int ProbeStart()
         return 1;
     QQuickWindow* window = game.Window();
     Watched play(window, QStringLiteral("menu.play"));
-    if (!RunFor(30000, [&play] { return Takes(play) != nullptr; })) {
+    // Asked after every frame, as the floor tells its first one, and every few milliseconds between.
+    long long ready = 0;
+    const auto takes = [&] {
+        if (ready == 0 && Takes(play) != nullptr)
+            ready = MonotonicNs();
+        return ready != 0;
+    };
+    const auto drawn = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { (void)takes(); });
+    const bool held = RunFor(30000, takes);
+    QObject::disconnect(drawn);
+    if (!held) {
         std::fprintf(stderr, "doorstep-bench: the menu never took taps\n");
         return 1;
     }
-    std::printf("ready %lld\n", MonotonicNs());
+    std::printf("ready %lld\n", ready);
     std::fflush(stdout);
     return 0;
 }
