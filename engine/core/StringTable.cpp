@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace tamzo::Engine {
@@ -28,7 +29,9 @@ StringTable StringTable::Load(const std::filesystem::path& folder, std::vector<s
             errors.push_back("cannot read the string table " + path.string());
             continue;
         }
-        const auto json = ParseJson(file);
+        // Read whole, then parsed: the parser would take a stream a character at a time, which is slower.
+        const std::string text {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const auto json = ParseJson(text);
         if (json.is_discarded() || !json.is_object()) {
             errors.push_back(path.string() + ": not a JSON object of texts");
             continue;
