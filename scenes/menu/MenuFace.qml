@@ -21,7 +21,8 @@ Item {
         anchors.right: parent.right
         anchors.bottom: ground.top
         height: width * 360 / 430
-        // Drawn once it has its width, at the size it keeps.
+        // Drawn once it has its width, at the size it keeps, beside the menu's first frame.
+        asynchronous: true
         source: width > 0 ? ContentFiles.Art("city", "morning") : ""
         sourceSize: Qt.size(Math.ceil(width * Theme.pixelScale), Math.ceil(height * Theme.pixelScale))
     }

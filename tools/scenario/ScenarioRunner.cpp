@@ -504,8 +504,33 @@ bool ScenarioRunner::Await(const Command& command)
     return true;
 }
 
+void ScenarioRunner::AwaitPictures()
+{
+    constexpr int loading = 2; // Image.Loading
+    const auto anyLoading = [](const auto& self, const QQuickItem* item) -> bool {
+        if (!item->isVisible())
+            return false;
+        if (item->inherits("QQuickImageBase") && item->property("status").toInt() == loading)
+            return true;
+        const auto children = item->childItems();
+        return std::any_of(
+            children.begin(), children.end(), [&self](const QQuickItem* child) { return self(self, child); });
+    };
+    QElapsedTimer real;
+    real.start();
+    bool waited = false;
+    while (anyLoading(anyLoading, _game->Window()->contentItem()) && real.elapsed() < PICTURE_LIMIT_MS) {
+        waited = true;
+        QThread::msleep(2);
+        QCoreApplication::processEvents();
+    }
+    if (waited)
+        Moved();
+}
+
 bool ScenarioRunner::Shot(const Command& command)
 {
+    AwaitPictures();
     Settle();
     const QImage image = _game->Window()->grabWindow();
     const QString path = _options.shots.filePath(command.Arguments[0]);

@@ -90,6 +90,10 @@ private:
     bool Await(const Command& command);
     static constexpr int AWAIT_LIMIT_MS = 10000;
     bool Shot(const Command& command);
+    /// Waits in real time, a few seconds at most, until no picture that shows is still being drawn beside
+    /// the game: a shot shows the pictures a player sees a moment after the frame.
+    void AwaitPictures();
+    static constexpr int PICTURE_LIMIT_MS = 5000;
     /// `check layout`: no text cut or out of its box, no raw reference or tag, no target under a fingertip.
     bool Check(const Command& command);
     /// The scene position of a named control that a finger can reach, or of "x,y" in canvas dp.
