@@ -102,8 +102,11 @@ bool Application::Start()
 
     // A game starts with its time running, whatever a game before it in this process left paused.
     Engine::FrameLoop::Current().SetTimeScale(1.0F);
-    // Without a scene of its own the global scene opens the menu.
-    _engine.setInitialProperties({{QStringLiteral("startScene"), _options.startScene}});
+    // Without a scene of its own the global scene opens the menu. The window has its size from the start,
+    // so that the scenes are laid out once, in it.
+    const QSize size = _options.windowSize.isEmpty() ? FirstWindowSize() : _options.windowSize;
+    _engine.setInitialProperties({{QStringLiteral("startScene"), _options.startScene},
+        {QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}});
     _engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Doorstep/Main.qml")));
     const auto roots = _engine.rootObjects();
     _window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
@@ -111,7 +114,6 @@ bool Application::Start()
         Engine::Log::Error("cannot start: the window's scene did not load");
         return false;
     }
-    const QSize size = _options.windowSize.isEmpty() ? FirstWindowSize() : _options.windowSize;
     _window->resize(size);
     Engine::Pointer::Shared().Watch(_window);
     if (_options.realTime) {
