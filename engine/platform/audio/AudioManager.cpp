@@ -124,15 +124,13 @@ AudioManager::Device AudioManager::Device::Open(Output output)
     }
     const ALCint loopbackAttributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
         ALC_FLOAT_SOFT, ALC_FREQUENCY, LOOPBACK_RATE, 0};
+    // Made, not made current: the context is the manager's to make current, on the thread that plays.
     ALCcontext* context = alcCreateContext(device, output == Output::Loopback ? loopbackAttributes : nullptr);
-    if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
-        if (context != nullptr)
-            alcDestroyContext(context);
+    if (context == nullptr) {
         alcCloseDevice(device);
         opened._problem = "the sound device refused a context: the game runs silent";
         return opened;
     }
-    alDistanceModel(AL_NONE);
     opened._device = device;
     opened._context = context;
     opened._output = output;
@@ -169,7 +167,8 @@ void AudioManager::Device::Close()
 {
     if (_context == nullptr)
         return;
-    alcMakeContextCurrent(nullptr);
+    if (alcGetCurrentContext() == _context)
+        alcMakeContextCurrent(nullptr);
     alcDestroyContext(static_cast<ALCcontext*>(_context));
     alcCloseDevice(AsDevice(_device));
     _context = nullptr;
@@ -187,6 +186,17 @@ AudioManager::AudioManager(Device device)
     , _context(std::exchange(device._context, nullptr))
     , _render(std::exchange(device._render, nullptr))
 {
+    if (_context != nullptr && alcMakeContextCurrent(static_cast<ALCcontext*>(_context)) == ALC_FALSE) {
+        alcDestroyContext(static_cast<ALCcontext*>(_context));
+        alcCloseDevice(AsDevice(_device));
+        _context = nullptr;
+        _device = nullptr;
+        _render = nullptr;
+        _output = Output::Silent;
+        device._problem = "the sound device refused a context: the game runs silent";
+    }
+    if (_context != nullptr)
+        alDistanceModel(AL_NONE);
     if (!device._problem.empty())
         Log::Warning(device._problem);
     _lifetime.Add(FrameLoop::Current().OnUpdate([this](double) { Update(); }, Clock::Unscaled));
@@ -195,13 +205,18 @@ AudioManager::AudioManager(Device device)
 AudioManager::~AudioManager()
 {
     _lifetime.Clear();
+    auto* own = static_cast<ALCcontext*>(_context);
+    // Its sources and buffers are let go in its own context; a newer manager's stays current after.
+    ALCcontext* current = own != nullptr ? alcGetCurrentContext() : nullptr;
+    if (own != nullptr)
+        alcMakeContextCurrent(own);
     StopEverything();
-    if (_context == nullptr)
+    if (own == nullptr)
         return;
     for (const auto& [name, buffer] : _buffers)
         alDeleteBuffers(1, &buffer);
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(static_cast<ALCcontext*>(_context));
+    alcMakeContextCurrent(current != own ? current : nullptr);
+    alcDestroyContext(own);
     alcCloseDevice(AsDevice(_device));
 }
 

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -200,4 +202,25 @@ TEST_F(LoopbackTest, ALongTrackIsStreamedFromItsFileAndKeepsPlayingPastWhatIsQue
     track->Stop();
     EXPECT_FALSE(track->IsPlaying());
     EXPECT_TRUE(audio.Playing().empty());
+}
+
+TEST(AudioManager, ADeviceOpenedOnAnotherThreadPlaysInTheManagerThatTakesItWhateverWasMadeOrLetGoMeanwhile)
+{
+    FrameLoop loop;
+    FrameLoop::Scope scope(loop);
+    // Opened on a worker; another manager is made before it is taken and let go after.
+    auto opened = std::async(
+        std::launch::async, [] { return AudioManager::Device::Open(AudioManager::Output::Loopback); });
+    auto device = opened.get();
+    auto older = std::make_unique<AudioManager>(AudioManager::Output::Loopback);
+    AudioManager newer(std::move(device));
+    older.reset();
+    {
+        // One that no manager takes closes itself.
+        const AudioManager::Device unused = AudioManager::Device::Open(AudioManager::Output::Loopback);
+    }
+    ASSERT_EQ(newer.CurrentOutput(), AudioManager::Output::Loopback);
+    newer.AddClip("Tone", Tone(2.0));
+    newer.Play("Tone", AudioChannel::Sound);
+    EXPECT_GT(Rms(newer.Render(4410)), 0.05);
 }
