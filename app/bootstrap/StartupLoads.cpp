@@ -3,6 +3,8 @@
 #include "engine/core/Paths.h"
 #include "game/model/config/ContentLibrary.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <filesystem>
 #include <future>
 
@@ -16,6 +18,7 @@ struct Pending
     std::filesystem::path contentRoot;
     std::future<std::shared_ptr<const GameData::ContentLibrary>> content;
     std::future<AudioManager::Device> device;
+    std::future<void> fonts;
 };
 
 // Begun and taken on the main thread only; the workers touch nothing but what they make.
@@ -34,6 +37,11 @@ void StartupLoads::Begin()
         pending.content = std::async(std::launch::async,
             [root = pending.contentRoot] { return GameData::ContentLibrary::Read(root); });
     }
+    // The first text laid out reads the machine's font configuration, a few milliseconds of files, on
+    // the main thread; read here first, it is found read. The library keeps one configuration for the
+    // process and takes whichever reading ends first, so the two never clash.
+    if (!pending.fonts.valid())
+        pending.fonts = std::async(std::launch::async, [] { FcInit(); });
     if (!pending.device.valid()) {
         pending.device = std::async(
             std::launch::async, [] { return AudioManager::Device::Open(AudioManager::Output::Device); });

@@ -13,7 +13,8 @@ namespace tamzo::GameBehaviour {
 /// What the global scope needs before the first scene and is slow to get: the content's files and the
 /// sound device. The program begins both on worker threads while the window's scene is still being made;
 /// the global scope takes each when it configures, waiting only for what is not done yet. A scope that
-/// finds nothing begun (a test's) reads and opens them itself.
+/// finds nothing begun (a test's) reads and opens them itself. The machine's font configuration is read
+/// beside them, for the first text that the scene lays out.
 class StartupLoads
 {
 public:
