@@ -22,6 +22,25 @@ void ScenesLoader::AddScene(SceneSO* scene)
     data->SceneSO = scene;
     _scenes.push_back(std::move(data));
     _listed.emplace_back(scene);
+    PrepareListed();
+}
+
+void ScenesLoader::SetPreparedScene(const QString& sceneCode)
+{
+    _preparedScene = sceneCode;
+    PrepareListed();
+}
+
+void ScenesLoader::PrepareListed()
+{
+    // The property and the scene's entry may come in either order while the loader is made.
+    for (const auto& data : _scenes) {
+        if (data->SceneSO != nullptr && !_preparedScene.isEmpty()
+            && data->SceneSO->Name() == _preparedScene) {
+            PrepareScene(_preparedScene);
+            return;
+        }
+    }
 }
 
 QQmlListProperty<SceneSO> ScenesLoader::QmlScenes()

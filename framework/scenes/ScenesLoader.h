@@ -27,6 +27,9 @@ class ScenesLoader : public Engine::Behaviour
     Q_PROPERTY(QQmlListProperty<tamzo::SceneManagment::SceneSO> scenes READ QmlScenes)
     Q_PROPERTY(QQuickItem* host READ Host WRITE SetHost NOTIFY hostChanged)
     Q_PROPERTY(QObject* activeScene READ ActiveScene NOTIFY activeSceneChanged)
+    /// A scene whose types begin compiling in the background as soon as this loader and that scene's
+    /// entry are made, while the scene around the loader is still being made: the scene it opens first.
+    Q_PROPERTY(QString preparedScene READ PreparedScene WRITE SetPreparedScene)
 
 public:
     enum class LoadingState
@@ -79,6 +82,8 @@ public:
     [[nodiscard]] QQuickItem* Host() const { return _host; }
     void SetHost(QQuickItem* host);
     [[nodiscard]] QObject* ActiveScene() const { return _activeScene; }
+    [[nodiscard]] QString PreparedScene() const { return _preparedScene; }
+    void SetPreparedScene(const QString& sceneCode);
     /// How many scenes this loader has made so far, the one being made included: 1 while the first
     /// scene of the run starts.
     [[nodiscard]] int ScenesMade() const { return _scenesMade; }
@@ -91,6 +96,7 @@ private:
     QQmlListProperty<tamzo::SceneManagment::SceneSO> QmlScenes();
     void Create(SceneData& data, QQmlComponent* component, std::function<void()> onLoad, bool setActive);
     void MakeActive(SceneData& data);
+    void PrepareListed();
     template <typename Fn> void Guarded(Fn&& fn);
     static std::function<void()> FromScript(const QJSValue& callback);
 
@@ -98,6 +104,7 @@ private:
     std::vector<QPointer<tamzo::SceneManagment::SceneSO>> _listed;
     QPointer<QQuickItem> _host;
     QPointer<QObject> _activeScene;
+    QString _preparedScene;
     int _scenesMade = 0;
 };
 

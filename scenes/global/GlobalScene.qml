@@ -20,6 +20,7 @@ GlobalLifetimeScope {
     ScenesLoader {
         id: scenesLoader
         host: sceneArea
+        preparedScene: "Menu"
         scenes: [
             SceneSO { name: "Menu"; reference: "qrc:/qt/qml/Doorstep/menu/MenuScene.qml" },
             SceneSO { name: "Game"; reference: "qrc:/qt/qml/Doorstep/game/GameScene.qml" }

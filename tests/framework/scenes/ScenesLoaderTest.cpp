@@ -111,6 +111,32 @@ TEST_F(Loader, APreparedSceneStillLoadsWithinTheCallWhetherItsCompilingHasEndedO
     EXPECT_TRUE(scene.Warnings().empty()) << scene.Warnings();
 }
 
+TEST_F(Loader, TheSceneItNamesToPrepareBeginsCompilingAsTheLoaderIsMade)
+{
+    const auto url = [this](const char* name) {
+        return QUrl::fromLocalFile(QString::fromStdString((folder / name).string())).toString();
+    };
+    const QString list = QString(R"(scenes: [
+            SceneSO { name: "Menu"; reference: "%1" },
+            SceneSO { name: "Game"; reference: "%2" }
+        ])")
+                             .arg(url("Menu.qml"), url("Game.qml"));
+    const QString prepared = QStringLiteral(R"(preparedScene: "Game")");
+    // The property may come before or after the list that holds its scene.
+    for (const auto& body : {prepared + '\n' + list, list + '\n' + prepared}) {
+        const QString text = "import QtQuick\nimport Doorstep.Framework\n"
+                             "Item { ScenesLoader { objectName: \"loader\"\n"
+            + body + "\n} }\n";
+        Tests::QmlScene made;
+        ASSERT_NE(made.Load(text.toUtf8()), nullptr) << made.Warnings();
+        auto* fresh = made.Find<ScenesLoader>("loader");
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_NE(fresh->GetSceneDataByName("Game").Prepared, nullptr) << body.toStdString();
+        EXPECT_EQ(fresh->GetSceneDataByName("Menu").Prepared, nullptr);
+        EXPECT_EQ(fresh->GetSceneLoadingState("Game"), State::Unloaded);
+    }
+}
+
 TEST_F(Loader, IgnoresRequestsThatDoNotFitTheState)
 {
     ASSERT_NE(loader, nullptr) << scene.Warnings();
