@@ -1281,16 +1281,19 @@ std::optional<bool> Player::Register(const Engine::Json& state)
 
 bool Player::ChargePhone(const Engine::Json& state)
 {
-    const bool charged = District(state) == RIDEZIZORAVIV
-        && Visit(QStringLiteral("Food"), QStringLiteral("food.vadorarezade"), QStringLiteral("list.close"))
-        && Buy(QStringLiteral("BattaryL1"), BUSINESS_KEEP);
+    const bool open = District(state) == RIDEZIZORAVIV
+        && Visit(QStringLiteral("Food"), QStringLiteral("food.vadorarezade"), QStringLiteral("list.close"));
+    const bool bought = open && Buy(QStringLiteral("BattaryL1"), BUSINESS_KEEP);
     CloseAll();
-    if (charged) {
-        UseFromBag(QStringLiteral("BattaryL1"));
-        CloseAll();
-    }
+    const bool used = bought && UseFromBag(QStringLiteral("BattaryL1"));
+    CloseAll();
     const double battery = State()["Player"]["DidAdorir"].value("Battary", 1.0);
-    Log(QStringLiteral("business: the phone's battery at %1").arg(battery, 0, 'f', 2));
+    Log(QStringLiteral("business: %1, the phone's battery at %2")
+            .arg(used        ? QStringLiteral("put in a battery from the corner shop")
+                    : bought ? QStringLiteral("bought a battery and could not put it in")
+                    : open   ? QStringLiteral("no battery at the corner shop today")
+                             : QStringLiteral("the corner shop did not open"))
+            .arg(battery, 0, 'f', 2));
     return battery > 0.0;
 }
 
