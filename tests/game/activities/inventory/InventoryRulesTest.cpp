@@ -114,6 +114,21 @@ TEST_F(InventoryRulesTest, UsingAStackSpendsAllOfIt)
     EXPECT_GT(slot->Player->Attributes.at(Attr::Satiety)->Value().Value(), 10.0F);
 }
 
+TEST_F(InventoryRulesTest, ABatteryFromTheBagChargesThePhoneUpToFullAndIsUsedUp)
+{
+    const auto flat = Carry(ItemType::BattaryL1);
+    const auto second = Carry(ItemType::BattaryL1);
+    slot->Player->DidAdorir->SetBattary(0.05F);
+    Start();
+    inventory->PerformAction(Action::Use, flat);
+    EXPECT_FALSE(Bag().Storage.Contains(flat));
+    EXPECT_GT(slot->Player->DidAdorir->Battary().Value(), 0.25F);
+    slot->Player->DidAdorir->SetBattary(0.9F);
+    inventory->PerformAction(Action::Use, second);
+    EXPECT_FALSE(Bag().Storage.Contains(second));
+    EXPECT_FLOAT_EQ(slot->Player->DidAdorir->Battary().Value(), 1.0F);
+}
+
 TEST_F(InventoryRulesTest, AChoiceGreysOutWhatTheFiltersRefuseAndClosingOnChoiceLeavesThePausesAsTheyWere)
 {
     const auto fresh = Carry(ItemType::TShirt, 1.0F);
