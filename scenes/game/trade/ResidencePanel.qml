@@ -68,8 +68,9 @@ Item {
                     caption: "Places/rent"
                     icon: "rent"
                     color: Theme.green
-                    subtitleText: residence.rentDaysStr
-                    cost: residence.rentPriceStr
+                    // Rented, its caption says the days paid for, and the offer is not repeated under it.
+                    subtitleText: interactable ? residence.rentDaysStr : ""
+                    cost: interactable ? residence.rentPriceStr : ""
                     onPointerClickEvent: residence.OnRentPaymentClicked()
                 }
                 ActionButton {
